@@ -1,0 +1,248 @@
+#include "engine/scene/Scheduler.h"
+
+#include "engine/scene/Node.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+// A timer fires once its elapsed time is within this of its interval (the same rule as
+// action completion), so 0.3 s at 60 frames per second fires on frame 18.
+constexpr double kTimeTolerance = 1e-4;
+}  // namespace
+
+struct Scheduler::Timer {
+    Ref* target = nullptr;
+    SelSchedule selector = nullptr;
+    double interval = 0;
+    double delay = 0;
+    double elapsed = 0;
+    unsigned int repeat = 0;
+    unsigned int timesExecuted = 0;
+    bool useDelay = false;
+    bool paused = false;
+    bool removed = false;
+};
+
+struct Scheduler::UpdateEntry {
+    Node* target = nullptr;
+    int priority = 0;
+    unsigned long sequence = 0;
+    bool paused = false;
+    bool removed = false;
+};
+
+Scheduler::Scheduler() = default;
+Scheduler::~Scheduler() = default;
+
+Scheduler::Timer* Scheduler::findTimer(SelSchedule selector, const Ref* target) const {
+    for (const auto* list : {&timers_, &pendingTimers_}) {
+        for (const auto& t : *list) {
+            if (!t->removed && t->target == target && t->selector == selector) return t.get();
+        }
+    }
+    return nullptr;
+}
+
+void Scheduler::scheduleSelector(SelSchedule selector, Ref* target, float interval,
+                                 unsigned int repeat, float delay, bool paused) {
+    if (!selector || !target) return;
+    if (Timer* existing = findTimer(selector, target)) {
+        existing->interval = std::max(0.0f, interval);
+        return;
+    }
+    auto timer = std::make_unique<Timer>();
+    timer->target = target;
+    timer->selector = selector;
+    timer->interval = std::max(0.0f, interval);
+    timer->delay = delay;
+    timer->useDelay = delay > 0.0f;
+    timer->repeat = repeat;
+    timer->paused = paused;
+    (updating_ ? pendingTimers_ : timers_).push_back(std::move(timer));
+}
+
+void Scheduler::unscheduleSelector(SelSchedule selector, const Ref* target) {
+    for (auto* list : {&timers_, &pendingTimers_}) {
+        for (auto& t : *list) {
+            if (t->target == target && t->selector == selector) t->removed = true;
+        }
+    }
+}
+
+void Scheduler::unscheduleAllForTarget(const Ref* target) {
+    for (auto* list : {&timers_, &pendingTimers_}) {
+        for (auto& t : *list) {
+            if (t->target == target) t->removed = true;
+        }
+    }
+}
+
+bool Scheduler::isScheduled(SelSchedule selector, const Ref* target) const {
+    return findTimer(selector, target) != nullptr;
+}
+
+void Scheduler::scheduleUpdateForTarget(Node* target, int priority, bool paused) {
+    if (!target) return;
+    for (auto* list : {&updates_, &pendingUpdates_}) {
+        for (auto& u : *list) {
+            if (!u->removed && u->target == target) {
+                u->priority = priority;
+                return;
+            }
+        }
+    }
+    auto entry = std::make_unique<UpdateEntry>();
+    entry->target = target;
+    entry->priority = priority;
+    entry->sequence = nextSequence_++;
+    entry->paused = paused;
+    if (updating_) {
+        pendingUpdates_.push_back(std::move(entry));
+    } else {
+        updates_.push_back(std::move(entry));
+        std::stable_sort(updates_.begin(), updates_.end(), [](const auto& a, const auto& b) {
+            return a->priority < b->priority ||
+                   (a->priority == b->priority && a->sequence < b->sequence);
+        });
+    }
+}
+
+void Scheduler::unscheduleUpdateForTarget(const Node* target) {
+    for (auto* list : {&updates_, &pendingUpdates_}) {
+        for (auto& u : *list) {
+            if (u->target == target) u->removed = true;
+        }
+    }
+}
+
+void Scheduler::pauseTarget(const Ref* target) {
+    for (auto* list : {&timers_, &pendingTimers_}) {
+        for (auto& t : *list) {
+            if (t->target == target) t->paused = true;
+        }
+    }
+    for (auto* list : {&updates_, &pendingUpdates_}) {
+        for (auto& u : *list) {
+            if (u->target == target) u->paused = true;
+        }
+    }
+}
+
+void Scheduler::resumeTarget(const Ref* target) {
+    for (auto* list : {&timers_, &pendingTimers_}) {
+        for (auto& t : *list) {
+            if (t->target == target) t->paused = false;
+        }
+    }
+    for (auto* list : {&updates_, &pendingUpdates_}) {
+        for (auto& u : *list) {
+            if (u->target == target) u->paused = false;
+        }
+    }
+}
+
+bool Scheduler::isTargetPaused(const Ref* target) const {
+    for (const auto* list : {&timers_, &pendingTimers_}) {
+        for (const auto& t : *list) {
+            if (!t->removed && t->target == target) return t->paused;
+        }
+    }
+    for (const auto* list : {&updates_, &pendingUpdates_}) {
+        for (const auto& u : *list) {
+            if (!u->removed && u->target == target) return u->paused;
+        }
+    }
+    return false;
+}
+
+void Scheduler::update(double dt) {
+    updating_ = true;
+    runUpdates(dt);
+    runTimers(dt);
+    updating_ = false;
+    mergePending();
+}
+
+void Scheduler::runUpdates(double dt) {
+    // Index loop: entries are only appended to the pending list while updating.
+    for (std::size_t i = 0; i < updates_.size(); ++i) {
+        UpdateEntry& u = *updates_[i];
+        if (u.removed || u.paused) continue;
+        KeepAlive keep(u.target);
+        u.target->update(static_cast<float>(dt));
+    }
+}
+
+void Scheduler::runTimers(double dt) {
+    for (std::size_t i = 0; i < timers_.size(); ++i) {
+        Timer& t = *timers_[i];
+        if (t.removed || t.paused) continue;
+        t.elapsed += dt;
+
+        // At most one second's worth of firings in one frame; the rest is dropped.
+        const unsigned int cap =
+            t.interval > 0 ? std::max(1u, static_cast<unsigned int>(std::floor(1.0 / t.interval + kTimeTolerance)))
+                           : 1u;
+        unsigned int fired = 0;
+        while (!t.removed && !t.paused && fired < cap) {
+            double threshold = t.useDelay ? t.delay : t.interval;
+            if (t.elapsed < threshold - kTimeTolerance) break;
+            // Take the interval off before the call, so a re-schedule inside it counts
+            // from now.
+            t.elapsed = std::max(0.0, t.elapsed - threshold);
+            t.useDelay = false;
+            ++fired;
+            bool last = t.repeat != kRepeatForever && t.timesExecuted >= t.repeat;
+            ++t.timesExecuted;
+            if (last) t.removed = true;
+            {
+                KeepAlive keep(t.target);
+                (t.target->*t.selector)(static_cast<float>(t.interval > 0 ? t.interval : dt));
+            }
+            if (t.interval <= 0) break;  // interval 0: once per frame
+        }
+        if (!t.removed && t.interval > 0 && t.elapsed >= t.interval - kTimeTolerance) {
+            t.elapsed = std::fmod(t.elapsed, t.interval);
+            if (t.elapsed >= t.interval - kTimeTolerance) t.elapsed = 0;
+        }
+    }
+}
+
+void Scheduler::mergePending() {
+    timers_.erase(std::remove_if(timers_.begin(), timers_.end(),
+                                 [](const auto& t) { return t->removed; }),
+                  timers_.end());
+    for (auto& t : pendingTimers_) {
+        if (!t->removed) timers_.push_back(std::move(t));
+    }
+    pendingTimers_.clear();
+
+    updates_.erase(std::remove_if(updates_.begin(), updates_.end(),
+                                  [](const auto& u) { return u->removed; }),
+                   updates_.end());
+    if (!pendingUpdates_.empty()) {
+        for (auto& u : pendingUpdates_) {
+            if (!u->removed) updates_.push_back(std::move(u));
+        }
+        pendingUpdates_.clear();
+        std::stable_sort(updates_.begin(), updates_.end(), [](const auto& a, const auto& b) {
+            return a->priority < b->priority ||
+                   (a->priority == b->priority && a->sequence < b->sequence);
+        });
+    }
+}
+
+void Scheduler::unscheduleAll() {
+    for (auto* list : {&timers_, &pendingTimers_}) {
+        for (auto& t : *list) t->removed = true;
+    }
+    for (auto* list : {&updates_, &pendingUpdates_}) {
+        for (auto& u : *list) u->removed = true;
+    }
+    if (!updating_) mergePending();
+}
+
+}  // namespace engine
