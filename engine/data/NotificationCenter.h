@@ -1,5 +1,5 @@
 // Named notifications delivered synchronously, in registration order, to observers that
-// are not retained (they remove themselves in their destructors).
+// are not retained (they remove themselves in their destructors). GL thread only.
 #pragma once
 
 #include "engine/base/Ref.h"
