@@ -4,6 +4,7 @@
 
 #include "engine/audio/SoundBackend.h"
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <optional>
