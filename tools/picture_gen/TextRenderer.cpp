@@ -74,6 +74,8 @@ std::unique_ptr<TextRenderer> TextRenderer::create(const std::string& family) {
             file = reinterpret_cast<const char*>(path);
         if (match) FcPatternDestroy(match);
         FcPatternDestroy(pattern);
+        // Only the file name is needed; release fontconfig's caches at once.
+        FcFini();
     }
     if (file.empty()) return nullptr;
     auto impl = std::make_unique<Impl>();
