@@ -1,3 +1,4 @@
+// Default behaviour shared by every action: remembering and forgetting the target.
 #include "engine/actions/Action.h"
 
 namespace engine {
@@ -5,10 +6,12 @@ namespace engine {
 Action::~Action() = default;
 
 void Action::startWithTarget(Node* target) {
+    ++generation_;
     originalTarget_ = target_ = target;
 }
 
 void Action::stop() {
+    ++generation_;
     target_ = nullptr;
 }
 

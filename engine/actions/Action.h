@@ -6,6 +6,7 @@
 
 namespace engine {
 
+class ActionManager;
 class Node;
 
 constexpr int kActionTagInvalid = -1;
@@ -26,6 +27,7 @@ public:
     virtual void update(float t);
     // A fresh, unstarted copy (auto-released).
     virtual Action* copy() const { return nullptr; }
+    // The action played backwards (auto-released), or null when it has no reverse.
     virtual Action* reverse() const { return nullptr; }
 
     Node* getTarget() const { return target_; }
@@ -34,10 +36,19 @@ public:
     int getTag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
 
+    // Changes on every start and stop. Containers compare it around calls into their
+    // members: a member's callback may stop or restart the container itself.
+    unsigned long runGeneration() const { return generation_; }
+
 protected:
     Node* target_ = nullptr;
     Node* originalTarget_ = nullptr;
     int tag_ = kActionTagInvalid;
+
+private:
+    friend class ActionManager;
+    unsigned long generation_ = 0;
+    bool managed_ = false;  // running in the action manager (an action runs once at a time)
 };
 
 // An action with a duration (interval and instant actions).
@@ -45,6 +56,9 @@ class FiniteTimeAction : public Action {
 public:
     float getDuration() const { return duration_; }
     void setDuration(float d) { duration_ = d; }
+
+    FiniteTimeAction* copy() const override { return nullptr; }
+    FiniteTimeAction* reverse() const override { return nullptr; }
 
 protected:
     float duration_ = 0.0f;

@@ -1,3 +1,4 @@
+// The action phase of a frame, and the bookkeeping of who runs what.
 #include "engine/actions/ActionManager.h"
 
 #include "engine/actions/Action.h"
@@ -9,110 +10,170 @@
 namespace engine {
 
 ActionManager::ActionManager() = default;
-ActionManager::~ActionManager() = default;
+
+ActionManager::~ActionManager() {
+    // Dropping actions may destroy nodes, whose destructors call back in here: empty
+    // the containers first so those calls find nothing.
+    std::vector<std::unique_ptr<Entry>> entries = std::move(order_);
+    order_.clear();
+    byTarget_.clear();
+    spare_.clear();
+    for (auto& e : entries) {
+        if (e->action) e->action->managed_ = false;
+    }
+    entries.clear();
+}
+
+const ActionManager::Bucket* ActionManager::bucketOf(const Node* target) const {
+    auto it = byTarget_.find(target);
+    return it == byTarget_.end() ? nullptr : &it->second;
+}
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
-    if (!action || !target) return;
+    if (!action || !target || action->managed_) return;
+    std::unique_ptr<Entry> entry;
+    if (!spare_.empty()) {
+        entry = std::move(spare_.back());
+        spare_.pop_back();
+        *entry = Entry();
+    } else {
+        entry = std::make_unique<Entry>();
+    }
+    entry->action = action;
+    entry->target = target;
+    entry->paused = paused;
+    Entry* raw = entry.get();
+    order_.push_back(std::move(entry));
+    byTarget_[target].push_back(raw);
+    action->managed_ = true;
+    // The entry holds the action, so a start that stops it again is safe.
     RefPtr<Action> keep(action);
-    Entry entry;
-    entry.action = action;
-    entry.target = target;
-    entry.paused = paused;
-    entry.fresh = updating_;
-    entries_.push_back(std::move(entry));
     action->startWithTarget(target);
 }
 
+void ActionManager::retire(Entry* entry) {
+    if (entry->removed) return;
+    entry->removed = true;
+    ++removedCount_;
+    RefPtr<Action> action = std::move(entry->action);
+    action->managed_ = false;
+    action->stop();
+}
+
 void ActionManager::removeAction(Action* action) {
-    for (auto& e : entries_) {
-        if (!e.removed && e.action.get() == action) {
-            e.removed = true;
-            e.action->stop();
-            break;
+    if (!action || !action->managed_) return;
+    // Usually found under its original target; the full list covers a changed one.
+    if (const Bucket* bucket = bucketOf(action->getOriginalTarget())) {
+        for (std::size_t i = 0; i < bucket->size(); ++i) {
+            Entry* e = (*bucket)[i];
+            if (!e->removed && e->action.get() == action) {
+                retire(e);
+                return;
+            }
         }
     }
-    if (!updating_) compact();
+    for (std::size_t i = 0; i < order_.size(); ++i) {
+        Entry* e = order_[i].get();
+        if (!e->removed && e->action.get() == action) {
+            retire(e);
+            return;
+        }
+    }
 }
 
 void ActionManager::removeActionByTag(int tag, const Node* target) {
-    for (auto& e : entries_) {
-        if (!e.removed && e.target == target && e.action->getTag() == tag) {
-            e.removed = true;
-            e.action->stop();
-            break;
+    const Bucket* bucket = bucketOf(target);
+    if (!bucket) return;
+    for (std::size_t i = 0; i < bucket->size(); ++i) {
+        Entry* e = (*bucket)[i];
+        if (!e->removed && e->action->getTag() == tag) {
+            retire(e);
+            return;
         }
     }
-    if (!updating_) compact();
 }
 
 void ActionManager::removeAllActionsFromTarget(const Node* target) {
-    // stop() may run user code that adds actions, so no references into entries_ are
-    // kept across it.
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        if (!entries_[i].removed && entries_[i].target == target) {
-            entries_[i].removed = true;
-            RefPtr<Action> a = entries_[i].action;
-            a->stop();
-        }
-    }
-    if (!updating_) compact();
+    const Bucket* bucket = bucketOf(target);
+    if (!bucket) return;
+    // Index loop: stop() may start new actions on the same target (they stay).
+    const std::size_t n = bucket->size();
+    for (std::size_t i = 0; i < n; ++i) retire((*bucket)[i]);
 }
 
 void ActionManager::removeAllActions() {
-    for (auto& e : entries_) e.removed = true;
-    if (!updating_) compact();
+    const std::size_t n = order_.size();
+    for (std::size_t i = 0; i < n; ++i) retire(order_[i].get());
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
-    for (const auto& e : entries_) {
-        if (!e.removed && e.target == target && e.action->getTag() == tag) return e.action.get();
+    if (const Bucket* bucket = bucketOf(target)) {
+        for (Entry* e : *bucket) {
+            if (!e->removed && e->action->getTag() == tag) return e->action.get();
+        }
     }
     return nullptr;
 }
 
 unsigned int ActionManager::numberOfRunningActionsInTarget(const Node* target) const {
     unsigned int n = 0;
-    for (const auto& e : entries_) {
-        if (!e.removed && e.target == target) ++n;
+    if (const Bucket* bucket = bucketOf(target)) {
+        for (Entry* e : *bucket) n += e->removed ? 0 : 1;
     }
     return n;
 }
 
 void ActionManager::pauseTarget(const Node* target) {
-    for (auto& e : entries_) {
-        if (e.target == target) e.paused = true;
-    }
+    auto it = byTarget_.find(target);
+    if (it == byTarget_.end()) return;
+    for (Entry* e : it->second) e->paused = true;
 }
 
 void ActionManager::resumeTarget(const Node* target) {
-    for (auto& e : entries_) {
-        if (e.target == target) e.paused = false;
-    }
+    auto it = byTarget_.find(target);
+    if (it == byTarget_.end()) return;
+    for (Entry* e : it->second) e->paused = false;
 }
 
 void ActionManager::update(float dt) {
+    if (updating_) return;
+    compact();
     updating_ = true;
-    for (auto& e : entries_) e.fresh = false;
-    // Index loop: steps may append entries (they are fresh and skipped this frame).
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        if (entries_[i].removed || entries_[i].paused || entries_[i].fresh) continue;
-        RefPtr<Action> action = entries_[i].action;
-        Node* target = entries_[i].target;
-        KeepAlive keepTarget(target);
+    // Entries appended during the phase lie beyond n: they start next frame.
+    const std::size_t n = order_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Entry* e = order_[i].get();
+        if (e->removed || e->paused) continue;
+        RefPtr<Action> action = e->action;
+        KeepAlive keepTarget(e->target);
         action->step(dt);
-        if (!entries_[i].removed && action->isDone()) {
-            entries_[i].removed = true;
-            action->stop();
-        }
+        if (!e->removed && action->isDone()) retire(e);
     }
     updating_ = false;
     compact();
 }
 
 void ActionManager::compact() {
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
-                                  [](const Entry& e) { return e.removed; }),
-                   entries_.end());
+    if (removedCount_ == 0) return;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < order_.size(); ++i) {
+        Entry* e = order_[i].get();
+        if (!e->removed) {
+            if (kept != i) order_[kept] = std::move(order_[i]);
+            ++kept;
+            continue;
+        }
+        auto it = byTarget_.find(e->target);
+        if (it != byTarget_.end()) {
+            Bucket& bucket = it->second;
+            auto pos = std::find(bucket.begin(), bucket.end(), e);
+            if (pos != bucket.end()) bucket.erase(pos);
+            if (bucket.empty()) byTarget_.erase(it);
+        }
+        spare_.push_back(std::move(order_[i]));
+    }
+    order_.resize(kept);
+    removedCount_ = 0;
 }
 
 }  // namespace engine

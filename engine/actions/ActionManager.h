@@ -4,6 +4,8 @@
 
 #include "engine/base/RefPtr.h"
 
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -15,8 +17,11 @@ class ActionManager {
 public:
     ActionManager();
     ~ActionManager();
+    ActionManager(const ActionManager&) = delete;
+    ActionManager& operator=(const ActionManager&) = delete;
 
     // Starts the action on the target now; its first step comes in the next action phase.
+    // An action that is already running (here or on another node) is not started again.
     void addAction(Action* action, Node* target, bool paused);
     void removeAction(Action* action);
     void removeActionByTag(int tag, const Node* target);
@@ -28,20 +33,31 @@ public:
     void pauseTarget(const Node* target);
     void resumeTarget(const Node* target);
 
-    // One action phase: steps every running action once by dt.
+    // One action phase: steps every running action once by dt. Actions started during
+    // the phase get their first step in the next one.
     void update(float dt);
 
 private:
     struct Entry {
-        RefPtr<Action> action;
+        RefPtr<Action> action;  // null once removed
         Node* target = nullptr;
         bool paused = false;
         bool removed = false;
-        bool fresh = false;  // added during this phase: first stepped next frame
     };
-    void compact();
+    using Bucket = std::vector<Entry*>;
 
-    std::vector<Entry> entries_;
+    // Marks the entry removed, drops the manager's reference and stops the action.
+    // May run user code (stop, destructors); callers keep no iterators across it.
+    void retire(Entry* entry);
+    // Frees removed entries. Only between phases: loops hold Entry pointers and
+    // bucket references, which must stay valid while user code runs.
+    void compact();
+    const Bucket* bucketOf(const Node* target) const;
+
+    std::vector<std::unique_ptr<Entry>> order_;         // start order
+    std::unordered_map<const Node*, Bucket> byTarget_;  // start order per target
+    std::vector<std::unique_ptr<Entry>> spare_;         // reused entries
+    std::size_t removedCount_ = 0;
     bool updating_ = false;
 };
 

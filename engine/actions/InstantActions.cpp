@@ -1,0 +1,50 @@
+// Place, show, hide, toggle visibility and remove-self.
+#include "engine/actions/InstantActions.h"
+
+#include "engine/base/Selectors.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+Place* Place::create(const Point& position) {
+    return createWith<Place>([&](Place& a) { return a.initWithPosition(position); });
+}
+bool Place::initWithPosition(const Point& position) {
+    position_ = position;
+    return true;
+}
+void Place::update(float) {
+    if (target_) target_->setPosition(position_);
+}
+Place* Place::copy() const { return create(position_); }
+
+Show* Show::create() { return createObject<Show>(); }
+void Show::update(float) {
+    if (target_) target_->setVisible(true);
+}
+Show* Show::copy() const { return create(); }
+ActionInstant* Show::reverse() const { return Hide::create(); }
+
+Hide* Hide::create() { return createObject<Hide>(); }
+void Hide::update(float) {
+    if (target_) target_->setVisible(false);
+}
+Hide* Hide::copy() const { return create(); }
+ActionInstant* Hide::reverse() const { return Show::create(); }
+
+ToggleVisibility* ToggleVisibility::create() { return createObject<ToggleVisibility>(); }
+void ToggleVisibility::update(float) {
+    if (target_) target_->setVisible(!target_->isVisible());
+}
+ToggleVisibility* ToggleVisibility::copy() const { return create(); }
+ToggleVisibility* ToggleVisibility::reverse() const { return create(); }
+
+RemoveSelf* RemoveSelf::create() { return createObject<RemoveSelf>(); }
+void RemoveSelf::update(float) {
+    if (!target_) return;
+    KeepAlive keep(target_);  // also when stepped outside the manager
+    target_->removeFromParentAndCleanup(true);
+}
+RemoveSelf* RemoveSelf::copy() const { return create(); }
+
+}  // namespace engine
