@@ -1,0 +1,97 @@
+// The host's command line: window or headless mode, surface size, folders and script.
+package org.cakeshop.game;
+
+import java.nio.file.Path;
+
+final class Options {
+    static final String USAGE = String.join("\n",
+        "usage: run-host [--headless] [--size WxH] [--assets DIR] [--writable DIR]",
+        "                [--script FILE] [--library FILE] [--scale F] [--bridge-variant NAME]",
+        "  --headless        no window; runs --script and exits",
+        "  --size WxH        surface size in pixels (default 480x800)",
+        "  --assets DIR      asset folder (default: the build tree's assets)",
+        "  --writable DIR    writable folder: settings store, screenshots, album, outbox",
+        "  --script FILE     input script (headless mode)",
+        "  --scale F         window zoom (default: fit the screen)",
+        "  --bridge-variant  full (default) or missing-showInmobi");
+
+    boolean headless;
+    int width = 480;
+    int height = 800;
+    Path assets;
+    Path writable;
+    Path script;
+    Path library;
+    double scale;
+
+    /** Thrown for a bad command line; the message is shown with the usage. */
+    static final class UsageException extends Exception {
+        private static final long serialVersionUID = 1L;
+
+        UsageException(String message) {
+            super(message);
+        }
+    }
+
+    static Options parse(String[] args) throws UsageException {
+        Options o = new Options();
+        o.assets = pathProperty("cakehost.assets");
+        o.writable = pathProperty("cakehost.writable");
+        o.library = pathProperty("cakehost.library");
+        for (int i = 0; i < args.length; i++) {
+            String a = args[i];
+            switch (a) {
+                case "--headless" -> o.headless = true;
+                case "--size" -> o.parseSize(value(args, ++i, a));
+                case "--assets" -> o.assets = Path.of(value(args, ++i, a));
+                case "--writable" -> o.writable = Path.of(value(args, ++i, a));
+                case "--script" -> o.script = Path.of(value(args, ++i, a));
+                case "--library" -> o.library = Path.of(value(args, ++i, a));
+                case "--scale" -> o.scale = parseScale(value(args, ++i, a));
+                case "--help", "-h" -> throw new UsageException("");
+                default -> throw new UsageException("unknown option: " + a);
+            }
+        }
+        if (o.library == null) throw new UsageException("no game library (--library)");
+        if (o.assets == null) throw new UsageException("no asset folder (--assets)");
+        if (o.writable == null) throw new UsageException("no writable folder (--writable)");
+        if (o.headless && o.script == null) throw new UsageException("--headless needs --script");
+        if (!o.headless && o.script != null) throw new UsageException("--script needs --headless");
+        return o;
+    }
+
+    private static Path pathProperty(String name) {
+        String v = System.getProperty(name);
+        return v == null || v.isEmpty() ? null : Path.of(v);
+    }
+
+    private static String value(String[] args, int i, String option) throws UsageException {
+        if (i >= args.length) throw new UsageException(option + " needs a value");
+        return args[i];
+    }
+
+    private void parseSize(String text) throws UsageException {
+        String[] parts = text.split("x", -1);
+        if (parts.length != 2) throw new UsageException("--size wants WxH, got: " + text);
+        try {
+            width = Integer.parseInt(parts[0]);
+            height = Integer.parseInt(parts[1]);
+        } catch (NumberFormatException e) {
+            throw new UsageException("--size wants WxH, got: " + text);
+        }
+        // Large enough for a layout, small enough that a frame buffer fits an int array.
+        if (width < 16 || height < 16 || width > 8192 || height > 8192) {
+            throw new UsageException("--size out of range (16..8192): " + text);
+        }
+    }
+
+    private static double parseScale(String text) throws UsageException {
+        try {
+            double s = Double.parseDouble(text);
+            if (s >= 0.1 && s <= 8) return s;
+        } catch (NumberFormatException e) {
+            // reported below
+        }
+        throw new UsageException("--scale wants a number from 0.1 to 8, got: " + text);
+    }
+}

@@ -1,0 +1,22 @@
+// One command of a headless input script; positions are design points, origin bottom-left.
+package org.cakeshop.game;
+
+import java.nio.file.Path;
+
+sealed interface ScriptCommand {
+    int line();
+
+    record Tap(int line, double x, double y) implements ScriptCommand {}
+
+    record Drag(int line, double x1, double y1, double x2, double y2, int steps) implements ScriptCommand {}
+
+    record Tilt(int line, double x, double y, double z) implements ScriptCommand {}
+
+    record Back(int line) implements ScriptCommand {}
+
+    record Menu(int line) implements ScriptCommand {}
+
+    record Wait(int line, int frames) implements ScriptCommand {}
+
+    record Screenshot(int line, Path path) implements ScriptCommand {}
+}

@@ -1,0 +1,77 @@
+// EngineHost: the engine calls behind each host entry.
+#include "jni/EngineHost.h"
+
+#include "engine/data/FileUtils.h"
+#include "engine/input/Accelerometer.h"
+#include "engine/input/KeypadDispatcher.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Director.h"
+#include "jni/EngineHostFrame.h"
+
+#include <cmath>
+
+EngineHost& EngineHost::instance() {
+    static EngineHost host;
+    return host;
+}
+
+void EngineHost::setPaths(const std::string& assetRoot, const std::string& writablePath) {
+    engine::FileUtils& files = engine::FileUtils::instance();
+    if (!assetRoot.empty()) files.setAssetRoot(assetRoot);
+    if (!writablePath.empty()) files.setWritablePath(writablePath);
+}
+
+void EngineHost::drawFrame() {
+    enginehost::ensureFrameRenderer();
+    engine::Director::getInstance()->mainLoop();
+}
+
+void EngineHost::stepFrame(double dt) {
+    // A broken step would poison every timer; a frame of nothing is harmless.
+    if (!std::isfinite(dt) || dt < 0) dt = 0;
+    enginehost::ensureFrameRenderer();
+    engine::Director::getInstance()->stepFrame(dt, true);
+}
+
+void EngineHost::surfaceChanged(int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    engine::Director::getInstance()->getGLView().setFrameSize(static_cast<float>(width),
+                                                               static_cast<float>(height));
+}
+
+void EngineHost::keyBack() {
+    engine::Director::getInstance()->getKeypadDispatcher().dispatchBackClicked();
+}
+
+void EngineHost::keyMenu() {
+    engine::Director::getInstance()->getKeypadDispatcher().dispatchMenuClicked();
+}
+
+void EngineHost::accelerate(double x, double y, double z, double timestamp) {
+    if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z)) return;
+    engine::Director::getInstance()->getAccelerometer().update(x, y, z, timestamp);
+}
+
+void EngineHost::pause() {
+    if (engine::Application* app = engine::Application::sharedApplication()) {
+        app->applicationDidEnterBackground();
+    }
+}
+
+void EngineHost::resume() {
+    if (engine::Application* app = engine::Application::sharedApplication()) {
+        app->applicationWillEnterForeground();
+    }
+}
+
+bool EngineHost::isRunning() const {
+    return !engine::Director::getInstance()->isEnded();
+}
+
+bool EngineHost::readFrame(std::span<uint32_t> argb, int width, int height) const {
+    return enginehost::copyLastFrame(argb, width, height);
+}
+
+bool EngineHost::saveFrame(const std::string& path) const {
+    return enginehost::saveLastFrame(path);
+}

@@ -1,0 +1,45 @@
+// The engine host: what the Java side's frame, input, lifecycle and frame-buffer calls do
+// in the engine. Every call is made on the thread that drives frames (the GL thread).
+#pragma once
+
+#include "jni/EngineHostTouches.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+class EngineHost {
+public:
+    static EngineHost& instance();
+
+    void setPaths(const std::string& assetRoot, const std::string& writablePath);
+
+    // One frame with the real clock, or a fixed step of `dt` seconds; both render.
+    void drawFrame();
+    void stepFrame(double dt);
+    void surfaceChanged(int width, int height);
+
+    void touches(HostTouchPhase phase, std::span<const HostTouchPoint> points) { touches_.feed(phase, points); }
+    void keyBack();
+    void keyMenu();
+    // A reading in g; `timestamp` in seconds.
+    void accelerate(double x, double y, double z, double timestamp);
+
+    // Background and foreground of the application (no-ops before it exists).
+    void pause();
+    void resume();
+    // False once the director has ended (its last scene popped).
+    bool isRunning() const;
+
+    // The last rendered frame as premultiplied 0xAARRGGBB, top row first; false when there
+    // is none or it is not `width` x `height`.
+    bool readFrame(std::span<uint32_t> argb, int width, int height) const;
+    // The last rendered frame as an opaque PNG file.
+    bool saveFrame(const std::string& path) const;
+
+    void resetForTests() { touches_.clear(); }
+
+private:
+    EngineHost() = default;
+    EngineHostTouches touches_;
+};
