@@ -1,0 +1,83 @@
+// Draws textured and solid quads into one Surface with pixman: transform, bilinear or
+// nearest sampling, clamp or repeat, tint and opacity, the blend pairs, a pixel clip.
+#pragma once
+
+#include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
+#include "engine/render/IntRect.h"
+#include "engine/render/PixmanImage.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class Surface;
+class Texture2D;
+struct DeviceQuad;
+
+class Compositor {
+public:
+    explicit Compositor(Surface& target);
+    ~Compositor();
+    Compositor(const Compositor&) = delete;
+    Compositor& operator=(const Compositor&) = delete;
+
+    Surface& target() { return target_; }
+    const Surface& target() const { return target_; }
+
+    // `texRect` in texels with rows counted from the top; it is stretched over the
+    // node-space quad (0, 0, quadSize); `toTarget` maps node space to target pixels.
+    void drawTexture(const Texture2D& texture, const Rect& texRect, const Size& quadSize,
+                     const AffineTransform& toTarget, Color3B color, uint8_t opacity,
+                     BlendFunc blend, const IntRect& clip);
+    void fillRect(const Rect& rect, const AffineTransform& toTarget, Color3B color, uint8_t opacity,
+                  BlendFunc blend, const IntRect& clip);
+
+private:
+    // A source or mask: image coordinates are target coordinates plus (dx, dy).
+    struct Layer {
+        pixman_image_t* image = nullptr;
+        int dx = 0;
+        int dy = 0;
+    };
+    struct Pass {
+        pixman_op_t op = PIXMAN_OP_OVER;
+        Layer src;
+        Layer mask;
+    };
+    enum class Shape { Rect, CoverageMask, Rows };
+
+    void execute(const Pass* passes, int count, const DeviceQuad& quad, const IntRect& region,
+                 Shape shape, uint8_t coverageValue);
+    void composite(const Pass& pass, pixman_image_t* dst, int x, int y, int w, int h);
+    void fillCoverage(const DeviceQuad& quad, const IntRect& region, uint8_t value);
+    void clearCoverage(const IntRect& region);
+    bool ensureScratch();
+    bool ensureCoverage();
+    Layer opacityMask(uint8_t opacity);
+    Layer tintMask(Color3B color, uint8_t opacity);
+    Layer solidColor(Color3B color, uint8_t opacity);
+    void warnUnsupported(BlendFunc blend);
+
+    Surface& target_;
+    // Full-size helpers, made on first use and reused: the modulated source of tinted
+    // draws, and the coverage of rotated quads (zero outside the draw in progress).
+    int helperWidth_ = 0;
+    int helperHeight_ = 0;
+    std::vector<uint32_t> scratchPixels_;
+    PixmanImagePtr scratch_;
+    std::vector<uint32_t> coveragePixels_;
+    int coverageStride_ = 0;
+    PixmanImagePtr coverage_;
+    // 1 x 1 repeating images rewritten per draw (pixman treats them as solid colours).
+    uint32_t opacityBits_ = 0;
+    uint32_t tintBits_ = 0;
+    uint32_t solidBits_ = 0;
+    PixmanImagePtr opacity_;
+    PixmanImagePtr tint_;
+    PixmanImagePtr solid_;
+    std::vector<BlendFunc> warned_;
+};
+
+}  // namespace engine

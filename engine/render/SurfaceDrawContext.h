@@ -1,0 +1,38 @@
+// The drawing seam of the node tree over a pixel Surface: transforms, the clip stack and
+// every quad go to the compositor, clipped to the surface.
+#pragma once
+
+#include "engine/render/Compositor.h"
+#include "engine/render/IntRect.h"
+#include "engine/scene/DrawContext.h"
+
+#include <vector>
+
+namespace engine {
+
+class Surface;
+
+class SurfaceDrawContext : public DrawContext {
+public:
+    // The surface must outlive the context.
+    explicit SurfaceDrawContext(Surface& target);
+
+    void drawTexture(const Texture2D& texture, const Rect& texRect, const Size& quadSize,
+                     Color3B color, uint8_t opacity, BlendFunc blend) override;
+    void fillRect(const Rect& rect, Color3B color, uint8_t opacity, BlendFunc blend) override;
+
+    // Edges are rounded to whole pixels.
+    void pushClipRect(const Rect& targetRect) override;
+    // An unbalanced pop is ignored.
+    void popClipRect() override;
+
+    Surface& target() { return compositor_.target(); }
+    // The pixels drawing may touch: the surface, narrowed by every pushed clip.
+    IntRect currentClip() const;
+
+private:
+    Compositor compositor_;
+    std::vector<IntRect> clips_;
+};
+
+}  // namespace engine
