@@ -1,0 +1,49 @@
+// Draws the running scene into a frame buffer of the GL view's frame size each rendered
+// frame, and keeps that last frame for showing and screenshots.
+#pragma once
+
+#include "engine/base/Color.h"
+#include "engine/scene/SceneRenderer.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class Image;
+class Surface;
+class SurfaceDrawContext;
+
+// Installed with Director::setSceneRenderer. Each frame is cleared to opaque black and the
+// scene is drawn with the design-to-frame scale (no-border, centred) as its root transform.
+class FrameRenderer : public SceneRenderer {
+public:
+    FrameRenderer();
+    ~FrameRenderer() override;
+
+    void renderFrame(Node& scene) override;
+
+    // The last frame, (0, 0) at the bottom-left; empty before the first render.
+    const Surface& getFrame() const;
+    int getFrameWidth() const;
+    int getFrameHeight() const;
+    // A pixel of the last frame counted from the bottom-left; transparent outside it.
+    Color4B pixelAt(int x, int y) const;
+    // The last frame as an auto-released image in file order (top row first); null before
+    // the first render.
+    Image* newImage() const;
+    // Writes the last frame as PNG; false before the first render or when writing fails.
+    bool saveToFile(const std::string& path, bool withAlpha = false) const;
+    unsigned long getRenderedFrames() const { return renderedFrames_; }
+
+private:
+    void ensureSize(int width, int height);
+
+    // The context keeps its compositor helpers between frames; both are rebuilt only
+    // when the frame size changes.
+    std::unique_ptr<Surface> frame_;
+    std::unique_ptr<SurfaceDrawContext> context_;
+    unsigned long renderedFrames_ = 0;
+};
+
+}  // namespace engine
