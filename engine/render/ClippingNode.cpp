@@ -1,0 +1,163 @@
+// ClippingNode: children are drawn over a copy of the target, the stencil into its own
+// scratch surface, and the copy's pixels replace the target's where the stencil passes.
+#include "engine/render/ClippingNode.h"
+
+#include "engine/platform/Log.h"
+#include "engine/render/SurfaceDrawContext.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace engine {
+
+namespace {
+
+IntRect pixelBounds(const Rect& r) {
+    // One extra pixel each side for bilinear edges.
+    return {static_cast<int>(std::floor(r.getMinX())) - 1, static_cast<int>(std::floor(r.getMinY())) - 1,
+            static_cast<int>(std::ceil(r.getMaxX())) + 1, static_cast<int>(std::ceil(r.getMaxY())) + 1};
+}
+
+bool finiteRect(const Rect& r) {
+    return std::isfinite(r.origin.x) && std::isfinite(r.origin.y) && std::isfinite(r.size.width) &&
+           std::isfinite(r.size.height) && std::fabs(r.origin.x) < 1e7f && std::fabs(r.origin.y) < 1e7f &&
+           std::fabs(r.size.width) < 1e7f && std::fabs(r.size.height) < 1e7f;
+}
+
+Rect toRect(const IntRect& r) {
+    return Rect(static_cast<float>(r.x0), static_cast<float>(r.y0), static_cast<float>(r.width()),
+                static_cast<float>(r.height()));
+}
+
+}  // namespace
+
+ClippingNode* ClippingNode::create() {
+    return createObject<ClippingNode>();
+}
+
+ClippingNode* ClippingNode::create(Node* stencil) {
+    return createWith<ClippingNode>([&](ClippingNode& c) { return c.initWithStencil(stencil); });
+}
+
+ClippingNode::ClippingNode() = default;
+ClippingNode::~ClippingNode() = default;
+
+bool ClippingNode::init() {
+    return initWithStencil(nullptr);
+}
+
+bool ClippingNode::initWithStencil(Node* stencil) {
+    if (!Node::init()) return false;
+    setStencil(stencil);
+    return true;
+}
+
+void ClippingNode::setStencil(Node* stencil) {
+    if (stencil_.get() == stencil) return;
+    if (stencil_ && running_) stencil_->onExit();
+    stencil_ = stencil;
+    if (stencil_ && running_) {
+        stencil_->onEnter();
+        stencil_->onEnterTransitionDidFinish();
+    }
+}
+
+void ClippingNode::onEnter() {
+    Node::onEnter();
+    if (stencil_) stencil_->onEnter();
+}
+
+void ClippingNode::onEnterTransitionDidFinish() {
+    Node::onEnterTransitionDidFinish();
+    if (stencil_) stencil_->onEnterTransitionDidFinish();
+}
+
+void ClippingNode::onExitTransitionDidStart() {
+    if (stencil_) stencil_->onExitTransitionDidStart();
+    Node::onExitTransitionDidStart();
+}
+
+void ClippingNode::onExit() {
+    if (stencil_) stencil_->onExit();
+    Node::onExit();
+}
+
+void ClippingNode::cleanup() {
+    if (stencil_) stencil_->cleanup();
+    Node::cleanup();
+}
+
+bool ClippingNode::ensureScratch(int width, int height) {
+    if (scratch_ && scratch_->content.width() == width && scratch_->content.height() == height)
+        return true;
+    scratch_.reset();
+    auto s = std::make_unique<Scratch>();
+    s->stencil = Surface(width, height);
+    s->content = Surface(width, height);
+    if (s->stencil.empty() || s->content.empty()) return false;
+    s->stencilCtx = std::make_unique<SurfaceDrawContext>(s->stencil);
+    s->contentCtx = std::make_unique<SurfaceDrawContext>(s->content);
+    scratch_ = std::move(s);
+    return true;
+}
+
+void ClippingNode::visit(DrawContext& ctx) {
+    if (!visible_) return;
+    auto* target = dynamic_cast<SurfaceDrawContext*>(&ctx);
+    if (!stencil_ || !target) {
+        if (stencil_) {
+            static bool warned = false;
+            if (!warned) log("ClippingNode: target is not a pixel surface; drawn unclipped");
+            warned = true;
+        }
+        Node::visit(ctx);
+        return;
+    }
+
+    Surface& dst = target->target();
+    const AffineTransform parent = ctx.transform();
+    const AffineTransform mine = nodeToParentTransform().concat(parent);
+
+    IntRect region = target->currentClip();
+    if (!inverted_ && stencil_->getChildrenCount() == 0) {
+        Rect box = mine.applyToRect(stencil_->boundingBox());
+        if (finiteRect(box)) region = region.intersect(pixelBounds(box));
+    }
+    if (region.empty()) return;
+    if (!ensureScratch(dst.width(), dst.height())) return;
+    Scratch& s = *scratch_;
+    const Rect regionRect = toRect(region);
+    const std::size_t rowBytes = static_cast<std::size_t>(region.width()) * sizeof(uint32_t);
+
+    for (int y = region.y0; y < region.y1; ++y) std::memset(s.stencil.row(y) + region.x0, 0, rowBytes);
+    s.stencilCtx->pushClipRect(regionRect);
+    s.stencilCtx->setTransform(mine);
+    stencil_->visit(*s.stencilCtx);
+    s.stencilCtx->popClipRect();
+
+    // The children draw over a copy of what is beneath, so their blend functions work as
+    // they would on the target itself.
+    for (int y = region.y0; y < region.y1; ++y)
+        std::memcpy(s.content.row(y) + region.x0, dst.row(y) + region.x0, rowBytes);
+    s.contentCtx->pushClipRect(regionRect);
+    s.contentCtx->setTransform(parent);
+    Node::visit(*s.contentCtx);
+    s.contentCtx->popClipRect();
+
+    // Pass when alpha > threshold; a threshold of 1 or more means any coverage.
+    const unsigned minAlpha =
+        alphaThreshold_ >= 1.0f ? 1u
+                                : static_cast<unsigned>(std::floor(std::max(alphaThreshold_, 0.0f) * 255.0f)) + 1u;
+    for (int y = region.y0; y < region.y1; ++y) {
+        const uint32_t* mask = s.stencil.row(y);
+        const uint32_t* src = s.content.row(y);
+        uint32_t* out = dst.row(y);
+        for (int x = region.x0; x < region.x1; ++x) {
+            bool pass = (mask[x] >> 24) >= minAlpha;
+            if (pass != inverted_) out[x] = src[x];
+        }
+    }
+}
+
+}  // namespace engine
