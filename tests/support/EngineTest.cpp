@@ -1,13 +1,57 @@
 #include "EngineTest.h"
 
+#include "engine/audio/SoundEngine.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/data/FileUtils.h"
+#include "engine/data/NotificationCenter.h"
+#include "engine/data/SettingsStore.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/GLThreadQueue.h"
+#include "engine/platform/MessageBox.h"
+#include "engine/platform/Random.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 
 namespace testing_support {
 
+namespace {
+std::string makeTempFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "cake-test-XXXXXX").string();
+    char* made = mkdtemp(pattern.data());
+    return made ? std::string(made) + "/" : std::string("/tmp/");
+}
+}  // namespace
+
 void EngineTest::SetUp() {
+    logs_ = std::make_unique<engine::LogCapture>();
+    writable_ = makeTempFolder();
+    resetServices();
+}
+
+void EngineTest::resetServices() {
     engine::Director::getInstance()->resetForTests();
+    engine::FileUtils::resetForTests();
+    engine::FileUtils::instance().setAssetRoot(CAKE_ASSET_DIR);
+    engine::FileUtils::instance().setWritablePath(writable_);
+    engine::SettingsStore::resetForTests();
+    engine::NotificationCenter::resetForTests();
+    engine::Clock::setFixed(kStartTime);
+    engine::Random::reset();
+    engine::Device::reset();
+    engine::MessageBox::clear();
+    engine::GLThreadQueue::instance().clear();
+    engine::SpriteFrameCache::instance().resetForTests();
+    engine::TextureCache::resetForTests();
+    auto backend = std::make_unique<engine::RecordingSoundBackend>();
+    sound_ = backend.get();
+    sound_->setClock([] { return engine::Director::getInstance()->getTotalTime(); });
+    engine::SoundEngine::resetForTests(std::move(backend));
+
     setFrameSize(320, 480);
     director().setOpenGLView();
     director().startAnimation();
@@ -15,7 +59,19 @@ void EngineTest::SetUp() {
 
 void EngineTest::TearDown() {
     engine::Director::getInstance()->resetForTests();
+    engine::NotificationCenter::resetForTests();
+    engine::SpriteFrameCache::instance().resetForTests();
+    engine::TextureCache::resetForTests();
+    engine::SoundEngine::resetForTests();
     engine::AutoreleasePool::instance().drain();
+    engine::Clock::reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(writable_, ignored);
+    logs_.reset();
+}
+
+void EngineTest::simulateRelaunch() {
+    resetServices();
 }
 
 void EngineTest::setFrameSize(float width, float height) {
