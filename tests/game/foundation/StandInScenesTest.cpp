@@ -1,0 +1,34 @@
+// The first scene and the mini-game hub as the launch and their callers use them.
+#include "GameTest.h"
+
+#include "engine/scene/Scene.h"
+#include "hall/CK_StartScene.h"
+#include "minigames/MiniGameMainPage.h"
+
+namespace {
+
+class StandInScenesTest : public testing_support::GameTest {};
+
+TEST_F(StandInScenesTest, StartSceneIsAnEmptyScene) {
+    engine::Scene* scene = CK_StartScene::scene();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+}
+
+TEST_F(StandInScenesTest, HubClosePopsBackToTheCallerAndEndsTheTimedEvent) {
+    engine::Scene* caller = engine::Scene::create();
+    director().runWithScene(caller);
+    step();
+    auto* hub = dynamic_cast<MiniGameMainPage*>(MiniGameMainPage::scene(4, true));
+    ASSERT_NE(hub, nullptr);
+    director().pushScene(hub);
+    step();
+    ASSERT_EQ(director().getRunningScene(), hub);
+
+    hub->clickClose(nullptr);
+    step();
+    EXPECT_EQ(director().getRunningScene(), caller);
+    EXPECT_EQ(jni().described(), std::vector<std::string>{"endFlurryTimedEvent(\"MiniGames\")"});
+}
+
+}  // namespace

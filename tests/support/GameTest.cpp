@@ -1,0 +1,75 @@
+// GameTest: set-up and tear-down of the game's process-wide state.
+#include "GameTest.h"
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/data/FileUtils.h"
+#include "engine/platform/JavaVMHolder.h"
+#include "engine/scene/GLStandIns.h"
+#include "foundation/GameSharedService.h"
+#include "jni/WVJniBridge.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace testing_support {
+
+namespace fs = std::filesystem;
+
+void GameTest::SetUp() {
+    EngineTest::SetUp();
+    resetGameServices();
+}
+
+void GameTest::TearDown() {
+    EngineTest::TearDown();
+    engine::JavaVMHolder::setJavaVM(nullptr);
+    forgetBridgeClassForTests();
+    jni_.reset();
+    engine::GLStandIns::resetCounts();
+    GameSharedService::getGameInstance()->resetForTests();
+    engine::AutoreleasePool::instance().drain();
+    if (!assetDir_.empty()) {
+        std::error_code ignored;
+        fs::remove_all(assetDir_, ignored);
+    }
+}
+
+void GameTest::resetGameServices() {
+    engine::GLStandIns::resetCounts();
+    GameSharedService::getGameInstance()->resetForTests();
+    if (!assetDir_.empty()) engine::FileUtils::instance().setAssetRoot(assetDir_);
+
+    jni_ = std::make_unique<RecordingJni>();
+    JNI_OnLoad(jni_->vm(), nullptr);
+    forgetBridgeClassForTests();
+}
+
+const std::string& GameTest::useOwnAssetFolder() {
+    if (assetDir_.empty()) {
+        std::string pattern = (fs::temp_directory_path() / "cake-assets-XXXXXX").string();
+        if (mkdtemp(pattern.data())) assetDir_ = pattern + "/";
+        EXPECT_FALSE(assetDir_.empty()) << "no temporary asset folder";
+    }
+    engine::FileUtils::instance().setAssetRoot(assetDir_);
+    return assetDir_;
+}
+
+void GameTest::writeAsset(const std::string& name, const std::string& contents) {
+    fs::path path = fs::path(useOwnAssetFolder()) / name;
+    fs::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary);
+    out << contents;
+}
+
+void GameTest::clearGLView() {
+    director().resetForTests();
+}
+
+void GameTest::relaunchProcess() {
+    simulateRelaunch();
+    clearGLView();
+    resetGameServices();
+}
+
+}  // namespace testing_support

@@ -1,0 +1,44 @@
+// Test fixture for the game: a fresh engine (EngineTest) plus a fresh game state, the GL
+// stand-in counts at zero, the recording JNI environment installed as the Java VM, and,
+// on request, an asset folder of the test's own for fixture files.
+#pragma once
+
+#include "EngineTest.h"
+#include "RecordingJni.h"
+
+#include "engine/data/SettingsStore.h"
+
+#include <memory>
+#include <string>
+
+namespace testing_support {
+
+class GameTest : public EngineTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    RecordingJni& jni() { return *jni_; }
+    engine::SettingsStore& store() { return engine::SettingsStore::instance(); }
+
+    // Switches the asset root to an empty temporary folder of this test (kept across
+    // relaunchProcess) and returns it, ending with '/'.
+    const std::string& useOwnAssetFolder();
+    // Writes a file under the test's own asset folder (which it switches to first).
+    void writeAsset(const std::string& name, const std::string& contents);
+
+    // A director without GL view, as before the first renderer initialisation.
+    void clearGLView();
+    // A new process on the same device: engine services fresh and the store read again
+    // from its file (unflushed changes lost), no GL view, a fresh game state, and a new
+    // recording JNI environment (so no calls recorded yet, bridge class forgotten).
+    void relaunchProcess();
+
+private:
+    void resetGameServices();
+
+    std::unique_ptr<RecordingJni> jni_;
+    std::string assetDir_;
+};
+
+}  // namespace testing_support
