@@ -5,6 +5,8 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/actions/ActionManager.h"
+#include "engine/actions/Animate.h"
+#include "engine/actions/Animation.h"
 #include "engine/actions/BezierActions.h"
 #include "engine/actions/Blink.h"
 #include "engine/actions/CallActions.h"

@@ -1,7 +1,8 @@
-// Place, show, hide, toggle visibility and remove-self.
+// Place, show, hide, toggle visibility, flips and remove-self.
 #include "engine/actions/InstantActions.h"
 
 #include "engine/base/Selectors.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -38,6 +39,32 @@ void ToggleVisibility::update(float) {
 }
 ToggleVisibility* ToggleVisibility::copy() const { return create(); }
 ToggleVisibility* ToggleVisibility::reverse() const { return create(); }
+
+FlipX* FlipX::create(bool flip) {
+    return createWith<FlipX>([&](FlipX& a) { return a.initWithFlip(flip); });
+}
+bool FlipX::initWithFlip(bool flip) {
+    flip_ = flip;
+    return true;
+}
+void FlipX::update(float) {
+    if (auto* sprite = dynamic_cast<Sprite*>(target_)) sprite->setFlipX(flip_);
+}
+FlipX* FlipX::copy() const { return create(flip_); }
+FlipX* FlipX::reverse() const { return create(!flip_); }
+
+FlipY* FlipY::create(bool flip) {
+    return createWith<FlipY>([&](FlipY& a) { return a.initWithFlip(flip); });
+}
+bool FlipY::initWithFlip(bool flip) {
+    flip_ = flip;
+    return true;
+}
+void FlipY::update(float) {
+    if (auto* sprite = dynamic_cast<Sprite*>(target_)) sprite->setFlipY(flip_);
+}
+FlipY* FlipY::copy() const { return create(flip_); }
+FlipY* FlipY::reverse() const { return create(!flip_); }
 
 RemoveSelf* RemoveSelf::create() { return createObject<RemoveSelf>(); }
 void RemoveSelf::update(float) {

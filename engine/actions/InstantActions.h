@@ -1,5 +1,5 @@
-// Instant changes to a node: place it, show, hide or toggle it, remove it from its
-// parent with cleanup.
+// Instant changes to a node: place it, show, hide or toggle it, flip a sprite, remove
+// it from its parent with cleanup.
 #pragma once
 
 #include "engine/actions/ActionInstant.h"
@@ -43,6 +43,31 @@ public:
     void update(float t) override;
     ToggleVisibility* copy() const override;
     ToggleVisibility* reverse() const override;
+};
+
+// Flips a sprite's picture horizontally or vertically; other nodes ignore it.
+class FlipX : public ActionInstant {
+public:
+    static FlipX* create(bool flip);
+    bool initWithFlip(bool flip);
+    void update(float t) override;
+    FlipX* copy() const override;
+    FlipX* reverse() const override;
+
+protected:
+    bool flip_ = false;
+};
+
+class FlipY : public ActionInstant {
+public:
+    static FlipY* create(bool flip);
+    bool initWithFlip(bool flip);
+    void update(float t) override;
+    FlipY* copy() const override;
+    FlipY* reverse() const override;
+
+protected:
+    bool flip_ = false;
 };
 
 // Removes the node running it (with cleanup). The action manager keeps the node alive
