@@ -8,9 +8,13 @@
 #include "engine/data/FileUtils.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/MessageBox.h"
+#include "foundation/CH_CakeInfo.h"
+#include "foundation/CH_CakeMaterialInfo.h"
+#include "foundation/CatalogueRules.h"
 #include "foundation/GameApplication.h"
 #include "foundation/GameGlobals.h"
 #include "foundation/GameSharedService.h"
+#include "foundation/QBUtilities.h"
 
 #include <cmath>
 #include <cstdio>
@@ -228,6 +232,30 @@ TEST_F(LaunchTest, MusicSwitchedOffStaysOffAfterForeground) {
     EXPECT_FALSE(sound().isMusicPlaying());
     EXPECT_FALSE(sound().isMusicPaused());
     EXPECT_TRUE(director().isAnimating());
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped assets rather than fixtures.
+class ShippedAssetsLaunchTest : public testing_support::GameTest {};
+
+TEST_F(ShippedAssetsLaunchTest, TheShippedCatalogueKeepsEveryRule) {
+    clearGLView();
+    director().getGLView().setFrameSize(320, 480);
+    GameApplication application;
+    EXPECT_TRUE(application.applicationDidFinishLaunching());
+    GameSharedService* game = GameSharedService::getGameInstance();
+    EXPECT_EQ(CatalogueRules::report(game->materialsArray, game->cakesArray), 0);
+    EXPECT_TRUE(engine::MessageBox::shown().empty());
+    EXPECT_FALSE(logs().contains("Catalogue:"));
+    // The first cake can be made with the first-launch coins.
+    int firstCakePrice = 0;
+    for (const auto& item : QBUtilities::getCakeByIndex(0)->materials->items())
+        firstCakePrice += static_cast<CH_CakeMaterialInfo*>(item.get())->getCoinsNum();
+    EXPECT_LE(firstCakePrice, 80);
+    EXPECT_TRUE(sound().isMusicPlaying());
 }
 
 }  // namespace
