@@ -1,5 +1,5 @@
 // Renderer initialisation, called by the Java renderer when its GL surface is created.
-//
+
 // Java side: class org.cakeshop.game.GameRenderer declares
 //     public static native void nativeInit(int width, int height);
 #pragma once

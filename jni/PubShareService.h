@@ -1,5 +1,5 @@
 // The natives of the Java class that reports album saves back to the game.
-//
+
 // Java side: class org.cakeshop.game.PubShareService declares
 //     public static native void pictureDidSave(int result);
 //     public static native void changeTotalMoney(int amount);

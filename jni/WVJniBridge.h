@@ -1,6 +1,6 @@
 // Reaching the static methods of the Java bridge class: environment, attach, the class held
 // for the process, the method id, and clearing what a failed step leaves pending.
-//
+
 // The Java host must declare the bridge class as org.cakeshop.game.WVJni.
 #pragma once
 

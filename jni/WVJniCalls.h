@@ -1,4 +1,5 @@
 // One native function per static method of the Java bridge class (org.cakeshop.game.WVJni).
+
 // Each call is skipped silently when the method cannot be reached; canShareJNI then gives
 // false. A null text is sent as "".
 #pragma once

@@ -1,6 +1,7 @@
-// Checks the loaded catalogue against what the screens rely on (20 cakes, cake k unlocked
-// at level k, 25 materials, settings keys unique and not clashing with the game's own) and
-// logs every breach. The game goes on either way.
+// Checks the loaded catalogue against what the screens rely on and logs every breach.
+
+// The rules: 20 cakes, cake k unlocked at level k, 25 materials, settings keys present,
+// unique and not clashing with the game's own. The game goes on either way.
 #pragma once
 
 namespace engine {

@@ -1,6 +1,5 @@
-// Test fixture for the game: a fresh engine (EngineTest) plus a fresh game state, the GL
-// stand-in counts at zero, the recording JNI environment installed as the Java VM, and,
-// on request, an asset folder of the test's own for fixture files.
+// Test fixture for the game: a fresh engine (EngineTest) plus game state, GL stand-in counts
+// and the recording JNI environment; on request, an asset folder of the test's own.
 #pragma once
 
 #include "EngineTest.h"

@@ -1,8 +1,10 @@
-// A JavaVM and JNIEnv of our own for bridge tests: only the functions the bridge uses are
-// filled (any other aborts with its table slot), every static call is recorded with its
-// decoded arguments, and failures (environment, attach, class, method, a throwing call) can
-// be switched on. It also checks JNI discipline: local references deleted, nothing called
-// while an exception is pending.
+// A JavaVM and JNIEnv of our own for bridge tests, recording every static call with its
+// decoded arguments.
+
+// Only the functions the bridge uses are filled (any other aborts naming its table slot).
+// Failures (environment, attach, class, method, a throwing call) can be switched on, and
+// JNI discipline is checked: local references deleted, nothing called while an exception
+// is pending.
 #pragma once
 
 #include <jni.h>

@@ -1,6 +1,7 @@
 // The bridge in a real JVM: a bridge class without "showInmobi" and with a method that
-// throws leaves no Java exception pending, and the following calls still arrive. The JVM
-// runs in a child process, so its threads and memory never meet the leak checker.
+// throws leaves no Java exception pending, and the following calls still arrive.
+
+// The JVM runs in a child process, so its threads and memory never meet the leak checker.
 #include "engine/platform/JavaVMHolder.h"
 #include "jni/WVJniBridge.h"
 #include "jni/WVJniCalls.h"
