@@ -1,0 +1,114 @@
+// Generated pictures (soft-edged discs and an opaque gradient background) and a fixed
+// pseudo-random layout, so every run draws the same pixels.
+#include "BenchScene.h"
+
+#include "engine/render/PixelMath.h"
+#include "engine/render/Surface.h"
+#include "engine/render/SurfaceDrawContext.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace bench {
+
+namespace {
+
+engine::Texture2D* makeDisc(int size, engine::Color3B colour) {
+    std::vector<uint8_t> rgba(static_cast<std::size_t>(size) * size * 4);
+    float r = size / 2.0f;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            float d = std::hypot(x + 0.5f - r, y + 0.5f - r);
+            float cover = std::fmin(1.0f, std::fmax(0.0f, r - d));
+            auto a = static_cast<uint8_t>(cover * 255);
+            uint8_t* p = &rgba[(static_cast<std::size_t>(y) * size + x) * 4];
+            p[0] = engine::premultiply(colour.r, a);
+            p[1] = engine::premultiply(static_cast<uint8_t>(colour.g ^ (x & 31)), a);
+            p[2] = engine::premultiply(colour.b, a);
+            p[3] = a;
+        }
+    return engine::Texture2D::createWithPixels(size, size, rgba.data());
+}
+
+engine::Texture2D* makeBackground(int w, int h) {
+    std::vector<uint8_t> rgba(static_cast<std::size_t>(w) * h * 4);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint8_t* p = &rgba[(static_cast<std::size_t>(y) * w + x) * 4];
+            p[0] = static_cast<uint8_t>(x * 255 / w);
+            p[1] = static_cast<uint8_t>(y * 255 / h);
+            p[2] = static_cast<uint8_t>((x + y) & 255);
+            p[3] = 255;
+        }
+    return engine::Texture2D::createWithPixels(w, h, rgba.data());
+}
+
+// Node to frame: rotate about the sprite's centre, place it, then the design scale.
+engine::AffineTransform spriteTransform(const BenchSprite& s, float w, float h, float scale) {
+    double rad = s.rotation * M_PI / 180.0;
+    float cs = static_cast<float>(std::cos(rad)), sn = static_cast<float>(std::sin(rad));
+    engine::AffineTransform t;
+    t.a = cs * scale;
+    t.b = sn * scale;
+    t.c = -sn * scale;
+    t.d = cs * scale;
+    t.tx = (s.position.x - (cs * w / 2 - sn * h / 2)) * scale;
+    t.ty = (s.position.y - (sn * w / 2 + cs * h / 2)) * scale;
+    return t;
+}
+
+}  // namespace
+
+BenchScene::BenchScene() {
+    background_ = makeBackground(static_cast<int>(kDesignWidth), static_cast<int>(kDesignHeight));
+    const int sizes[] = {64, 80, 96, 112, 128};
+    const engine::Color3B colours[] = {{240, 120, 160}, {250, 220, 120}, {140, 90, 60}, {255, 255, 255}, {120, 200, 240}};
+    for (int i = 0; i < 5; ++i) pictures_.emplace_back(makeDisc(sizes[i], colours[i]));
+    brush_ = makeDisc(24, {255, 255, 255});
+
+    uint32_t seed = 12345;
+    auto next = [&seed](int range) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 16) % static_cast<uint32_t>(range));
+    };
+    for (int i = 0; i < 40; ++i) {
+        BenchSprite s;
+        s.texture = pictures_[static_cast<std::size_t>(i % 5)].get();
+        // Whole design points, as laid-out game sprites mostly are.
+        s.position = engine::Point(static_cast<float>(20 + next(280)), static_cast<float>(20 + next(493)));
+        if (i % 4 == 1) s.rotation = static_cast<float>(next(360));
+        if (i % 5 == 2) s.colour = {255, static_cast<uint8_t>(100 + next(100)), 80};
+        if (i % 7 == 3) s.opacity = static_cast<uint8_t>(96 + next(128));
+        sprites_.push_back(s);
+    }
+}
+
+void BenchScene::drawFrame(engine::Surface& frame) const {
+    float scale = frame.width() / kDesignWidth;
+    engine::SurfaceDrawContext ctx(frame);
+    engine::Size bg = background_->getContentSize();
+    ctx.setTransform(engine::AffineTransform{scale, 0, 0, scale, 0, 0});
+    ctx.drawTexture(*background_, engine::Rect(engine::Point(), bg), bg, engine::kWhite, 255,
+                    engine::kBlendPremultipliedOver);
+    for (const BenchSprite& s : sprites_) {
+        engine::Size size = s.texture->getContentSize();
+        ctx.setTransform(spriteTransform(s, size.width, size.height, scale));
+        ctx.drawTexture(*s.texture, engine::Rect(engine::Point(), size), size, s.colour, s.opacity,
+                        engine::kBlendPremultipliedOver);
+    }
+}
+
+void BenchScene::drawStroke(engine::Surface& canvas, int dabs) const {
+    engine::SurfaceDrawContext ctx(canvas);
+    engine::Size size = brush_->getContentSize();
+    for (int i = 0; i < dabs; ++i) {
+        float t = static_cast<float>(i) / dabs;
+        float x = 30 + 260 * t;
+        float y = 240 + 120 * std::sin(t * 6.2831853f);
+        ctx.setTransform(engine::AffineTransform::translation(x - size.width / 2, y - size.height / 2));
+        ctx.drawTexture(*brush_, engine::Rect(engine::Point(), size), size, {200, 40, 90}, 255,
+                        engine::kBlendPremultipliedOver);
+    }
+}
+
+}  // namespace bench

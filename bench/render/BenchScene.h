@@ -1,0 +1,43 @@
+// The compositor workloads the render benchmark times: one game frame (background and
+// forty sprites, scaled from the 320-point design) and a brush stroke.
+#pragma once
+
+#include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/RefPtr.h"
+#include "engine/render/Texture2D.h"
+
+#include <vector>
+
+namespace bench {
+
+struct BenchSprite {
+    engine::Texture2D* texture = nullptr;
+    engine::Point position;  // design points, centre of the sprite
+    float rotation = 0;      // degrees, counter-clockwise
+    engine::Color3B colour = engine::kWhite;
+    uint8_t opacity = 255;
+};
+
+class BenchScene {
+public:
+    // Textures and a fixed layout; the same for every frame size.
+    BenchScene();
+
+    // Draws one frame into a frame of the given pixel width (height follows the design's
+    // aspect), scaling every quad by width / 320.
+    void drawFrame(engine::Surface& frame) const;
+    // Stamps `dabs` brush dabs along a curve into a 320 x 480 canvas.
+    void drawStroke(engine::Surface& canvas, int dabs) const;
+
+    static constexpr float kDesignWidth = 320;
+    static constexpr float kDesignHeight = 533;
+
+private:
+    engine::RefPtr<engine::Texture2D> background_;
+    std::vector<engine::RefPtr<engine::Texture2D>> pictures_;
+    engine::RefPtr<engine::Texture2D> brush_;
+    std::vector<BenchSprite> sprites_;
+};
+
+}  // namespace bench
