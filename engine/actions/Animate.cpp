@@ -28,7 +28,11 @@ void Animate::startWithTarget(Node* target) {
 }
 
 void Animate::stop() {
-    if (sprite_ && originalFrame_) sprite_->setDisplayFrame(originalFrame_);
+    // Cast again rather than trust sprite_: a node that dies with its actions still
+    // registered stops them from ~Node, when it is no longer a sprite (the cast then
+    // gives null and nothing is touched).
+    Sprite* sprite = dynamic_cast<Sprite*>(target_);
+    if (sprite && sprite == sprite_ && originalFrame_) sprite->setDisplayFrame(originalFrame_);
     originalFrame_ = nullptr;
     sprite_ = nullptr;
     ActionInterval::stop();

@@ -142,3 +142,13 @@ TEST_F(AnimateTest, OnANodeThatIsNotASpriteAnimateOnlyTakesItsTime) {
     EXPECT_FALSE(s->isFlipX());
     EXPECT_FALSE(s->isVisible());
 }
+
+TEST_F(AnimateTest, SpriteDyingWithARestoringAnimationStillRegisteredIsSafe) {
+    RefPtr<Sprite> s = sprite();
+    s->runAction(Sequence::create(DelayTime::create(0.1f), Animate::create(pictures(1, true))));
+    step(10);
+    EXPECT_EQ(shown(s), 10);
+    s->removeFromParentAndCleanup(false);  // keeps its actions, paused
+    s = nullptr;                            // and dies with them
+    step(2);
+}
