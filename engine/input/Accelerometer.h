@@ -2,6 +2,9 @@
 // previous, clearing it silences everyone.
 #pragma once
 
+#include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
+
 namespace engine {
 
 struct Acceleration {
@@ -19,16 +22,20 @@ public:
 
 class Accelerometer {
 public:
-    void setDelegate(AccelerometerDelegate* delegate) { delegate_ = delegate; }
+    // A listener that is also a Ref (every node) is retained while it listens, so a
+    // forgotten clear never leaves a dangling listener. Null turns readings off.
+    void setDelegate(AccelerometerDelegate* delegate);
     AccelerometerDelegate* getDelegate() const { return delegate_; }
+    // Recorded for the platform; readings arrive whenever the host sends them.
     void setAccelerometerInterval(float interval) { interval_ = interval; }
     float getAccelerometerInterval() const { return interval_; }
 
-    // A reading in g, delivered on the frame thread.
+    // A reading in g, delivered once to the listener, on the frame thread.
     void update(double x, double y, double z, double timestamp);
 
 private:
     AccelerometerDelegate* delegate_ = nullptr;
+    RefPtr<Ref> owner_;
     float interval_ = 0;
 };
 

@@ -1,3 +1,4 @@
+// Back and menu key delivery; registrations made during a delivery apply after it.
 #include "engine/input/KeypadDispatcher.h"
 
 #include <algorithm>

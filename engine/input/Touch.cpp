@@ -1,8 +1,13 @@
+// Touch locations and their conversion to GL points.
 #include "engine/input/Touch.h"
 
 #include "engine/scene/Director.h"
 
 namespace engine {
+
+Touch* Touch::create() {
+    return createObject<Touch>();
+}
 
 Point Touch::getLocation() const {
     return Director::getInstance()->convertToGL(point_);

@@ -1,3 +1,5 @@
+// Touch routing: targeted handlers touch by touch, then standard handlers with what is
+// left; registration changes made during an event are applied when it is over.
 #include "engine/input/TouchDispatcher.h"
 
 #include "engine/input/Touch.h"
@@ -12,8 +14,8 @@ struct TouchDispatcher::Handler {
     RefPtr<Ref> owner;
     int priority = 0;
     bool swallows = false;
-    bool removed = false;
-    std::vector<Touch*> claimed;
+    bool removed = false;  // removed during the dispatch in progress
+    std::vector<RefPtr<Touch>> claimed;
 };
 
 struct TouchDispatcher::PendingChange {
@@ -24,27 +26,25 @@ struct TouchDispatcher::PendingChange {
 };
 
 TouchDispatcher::TouchDispatcher() = default;
-TouchDispatcher::~TouchDispatcher() = default;
 
-namespace {
-// Among equal priorities the newest is asked first, so it goes before the first
-// handler of equal or higher priority.
-void insertByPriority(std::vector<std::unique_ptr<TouchDispatcher::Handler>>& list,
-                      std::unique_ptr<TouchDispatcher::Handler> h) {
-    auto pos = std::find_if(list.begin(), list.end(),
-                            [&](const auto& other) { return other->priority >= h->priority; });
-    list.insert(pos, std::move(h));
+TouchDispatcher::~TouchDispatcher() {
+    // Owners released here must not reach back into half-destroyed lists.
+    HandlerList graveyard;
+    extract(nullptr, true, graveyard);
+    pending_.clear();
 }
-}  // namespace
+
+// --- registration ---------------------------------------------------------------------
 
 bool TouchDispatcher::hasDelegate(const Ref* owner) const {
-    // Replay pending changes over the current state.
+    if (!owner) return false;
     bool present = false;
     for (const auto* list : {&targeted_, &standard_}) {
         for (const auto& h : *list) {
             if (!h->removed && h->owner.get() == owner) present = true;
         }
     }
+    // Replay the pending changes over the current state.
     for (const auto& change : pending_) {
         switch (change.kind) {
         case PendingChange::Kind::Add:
@@ -74,7 +74,7 @@ void TouchDispatcher::addTargetedDelegate(TargetedTouchDelegate* delegate, Ref* 
     if (dispatching_) {
         pending_.push_back({PendingChange::Kind::Add, std::move(h), nullptr, 0});
     } else {
-        insertByPriority(targeted_, std::move(h));
+        insertHandler(std::move(h));
     }
 }
 
@@ -87,14 +87,31 @@ void TouchDispatcher::addStandardDelegate(StandardTouchDelegate* delegate, Ref* 
     if (dispatching_) {
         pending_.push_back({PendingChange::Kind::Add, std::move(h), nullptr, 0});
     } else {
-        insertByPriority(standard_, std::move(h));
+        insertHandler(std::move(h));
+    }
+}
+
+void TouchDispatcher::insertHandler(std::unique_ptr<Handler> h) {
+    // Among equal priorities the newest is asked first, so it goes before the first
+    // handler of equal or higher priority.
+    HandlerList& list = h->targeted ? targeted_ : standard_;
+    auto pos = std::find_if(list.begin(), list.end(),
+                            [&](const auto& other) { return other->priority >= h->priority; });
+    list.insert(pos, std::move(h));
+}
+
+void TouchDispatcher::extract(const Ref* owner, bool all, HandlerList& graveyard) {
+    for (auto* list : {&targeted_, &standard_}) {
+        for (auto& h : *list) {
+            if (all || h->owner.get() == owner) graveyard.push_back(std::move(h));
+        }
+        list->erase(std::remove(list->begin(), list->end(), nullptr), list->end());
     }
 }
 
 void TouchDispatcher::removeDelegate(const Ref* owner) {
     if (!owner) return;
     if (dispatching_) {
-        // A removed handler gets nothing more of the event in progress.
         for (auto* list : {&targeted_, &standard_}) {
             for (auto& h : *list) {
                 if (h->owner.get() == owner) h->removed = true;
@@ -103,15 +120,8 @@ void TouchDispatcher::removeDelegate(const Ref* owner) {
         pending_.push_back({PendingChange::Kind::Remove, nullptr, owner, 0});
         return;
     }
-    for (auto* list : {&targeted_, &standard_}) {
-        auto it = std::find_if(list->begin(), list->end(),
-                               [&](const auto& h) { return h->owner.get() == owner; });
-        if (it != list->end()) {
-            std::unique_ptr<Handler> dropped = std::move(*it);
-            list->erase(it);
-            // `dropped` releases the owner here, after the list is consistent.
-        }
-    }
+    HandlerList graveyard;
+    extract(owner, false, graveyard);
 }
 
 void TouchDispatcher::removeAllDelegates() {
@@ -122,57 +132,54 @@ void TouchDispatcher::removeAllDelegates() {
         pending_.push_back({PendingChange::Kind::RemoveAll, nullptr, nullptr, 0});
         return;
     }
-    auto t = std::move(targeted_);
-    auto s = std::move(standard_);
-    targeted_.clear();
-    standard_.clear();
+    HandlerList graveyard;
+    extract(nullptr, true, graveyard);
 }
 
 void TouchDispatcher::setPriority(int priority, const Ref* owner) {
+    if (!owner) return;
     if (dispatching_) {
         pending_.push_back({PendingChange::Kind::Priority, nullptr, owner, priority});
         return;
     }
-    for (auto* list : {&targeted_, &standard_}) {
-        auto it = std::find_if(list->begin(), list->end(),
-                               [&](const auto& h) { return h->owner.get() == owner; });
-        if (it != list->end()) {
-            std::unique_ptr<Handler> h = std::move(*it);
-            list->erase(it);
-            h->priority = priority;
-            insertByPriority(*list, std::move(h));
-        }
+    HandlerList moved;
+    extract(owner, false, moved);
+    for (auto& h : moved) {
+        h->priority = priority;
+        insertHandler(std::move(h));
     }
 }
 
 void TouchDispatcher::applyPending() {
+    HandlerList graveyard;
+    for (auto* list : {&targeted_, &standard_}) {
+        for (auto& h : *list) {
+            if (h->removed) graveyard.push_back(std::move(h));
+        }
+        list->erase(std::remove(list->begin(), list->end(), nullptr), list->end());
+    }
     auto changes = std::move(pending_);
     pending_.clear();
-    for (auto* list : {&targeted_, &standard_}) {
-        list->erase(std::remove_if(list->begin(), list->end(),
-                                   [](const auto& h) { return h->removed; }),
-                    list->end());
-    }
     for (auto& change : changes) {
         switch (change.kind) {
         case PendingChange::Kind::Add:
-            if (!hasDelegate(change.handler->owner.get())) {
-                auto& list = change.handler->targeted ? targeted_ : standard_;
-                insertByPriority(list, std::move(change.handler));
-            }
+            if (!hasDelegate(change.handler->owner.get())) insertHandler(std::move(change.handler));
             break;
         case PendingChange::Kind::Remove:
-            removeDelegate(change.owner);
+            extract(change.owner, false, graveyard);
             break;
         case PendingChange::Kind::RemoveAll:
-            removeAllDelegates();
+            extract(nullptr, true, graveyard);
             break;
         case PendingChange::Kind::Priority:
             setPriority(change.priority, change.owner);
             break;
         }
     }
+    // `changes` and `graveyard` release their owners here, with the lists consistent.
 }
+
+// --- dispatch -------------------------------------------------------------------------
 
 void TouchDispatcher::touchesBegan(const TouchSet& touches) { dispatch(touches, Phase::Began); }
 void TouchDispatcher::touchesMoved(const TouchSet& touches) { dispatch(touches, Phase::Moved); }
@@ -182,68 +189,107 @@ void TouchDispatcher::touchesCancelled(const TouchSet& touches) {
 }
 
 void TouchDispatcher::dispatch(const TouchSet& input, Phase phase) {
-    if (!dispatchEvents_ || input.empty()) return;
-    // Nested dispatch (a handler injecting touches) is not supported; drop it.
-    if (dispatching_) return;
-    dispatching_ = true;
-
-    TouchSet touches = input;
-    std::sort(touches.begin(), touches.end(),
+    // Nested dispatch (a handler feeding touches in) is dropped: the event in progress
+    // owns the scratch sets.
+    if (input.empty() || dispatching_) return;
+    sorted_.assign(input.begin(), input.end());
+    sorted_.erase(std::remove(sorted_.begin(), sorted_.end(), nullptr), sorted_.end());
+    std::sort(sorted_.begin(), sorted_.end(),
               [](const Touch* a, const Touch* b) { return a->getID() < b->getID(); });
-    std::vector<RefPtr<Touch>> keepTouches(touches.begin(), touches.end());
-    TouchSet remaining = touches;
+    if (!dispatchEvents_) {
+        dropEvent(phase);
+        return;
+    }
 
-    // Targeted handlers, one touch at a time. Index loops: the lists do not change
-    // during the dispatch (changes are pending), only the removed flags do.
-    for (Touch* touch : touches) {
-        for (std::size_t i = 0; i < targeted_.size(); ++i) {
-            Handler& h = *targeted_[i];
-            if (h.removed) continue;
-            RefPtr<Ref> keep = h.owner;
-            bool claimed = false;
-            if (phase == Phase::Began) {
-                claimed = h.targeted->ccTouchBegan(touch);
-                if (claimed && !h.removed) h.claimed.push_back(touch);
+    dispatching_ = true;
+    for (Touch* touch : sorted_) touch->retain();
+    if (phase == Phase::Began) {
+        for (Touch* touch : sorted_) {
+            touch->swallowed_ = false;
+            touch->ignored_ = false;
+        }
+    }
+    for (Touch* touch : sorted_) {
+        if (!touch->ignored_) dispatchTargeted(touch, phase);
+    }
+    remaining_.clear();
+    for (Touch* touch : sorted_) {
+        if (!touch->swallowed_ && !touch->ignored_) remaining_.push_back(touch);
+    }
+    if (!remaining_.empty()) dispatchStandard(phase);
+    dispatching_ = false;
+
+    applyPending();
+    // Released last: a handler may have dropped the only other reference.
+    for (Touch* touch : sorted_) touch->release();
+    sorted_.clear();
+}
+
+void TouchDispatcher::dispatchTargeted(Touch* touch, Phase phase) {
+    // Index loop: the lists do not change during the dispatch (changes are pending),
+    // only the removed flags do.
+    for (std::size_t i = 0; i < targeted_.size(); ++i) {
+        Handler& h = *targeted_[i];
+        if (h.removed) continue;
+        RefPtr<Ref> keep = h.owner;
+        bool claimed = false;
+        if (phase == Phase::Began) {
+            claimed = h.targeted->ccTouchBegan(touch);
+            if (claimed && !h.removed) h.claimed.emplace_back(touch);
+        } else {
+            auto it = std::find_if(h.claimed.begin(), h.claimed.end(),
+                                   [touch](const RefPtr<Touch>& t) { return t.get() == touch; });
+            if (it == h.claimed.end()) continue;
+            claimed = true;
+            if (phase == Phase::Moved) {
+                h.targeted->ccTouchMoved(touch);
             } else {
-                auto it = std::find(h.claimed.begin(), h.claimed.end(), touch);
-                if (it != h.claimed.end()) {
-                    claimed = true;
-                    if (phase == Phase::Moved) {
-                        h.targeted->ccTouchMoved(touch);
-                    } else {
-                        h.claimed.erase(std::find(h.claimed.begin(), h.claimed.end(), touch));
-                        if (phase == Phase::Ended) {
-                            h.targeted->ccTouchEnded(touch);
-                        } else {
-                            h.targeted->ccTouchCancelled(touch);
-                        }
-                    }
+                h.claimed.erase(it);
+                if (phase == Phase::Ended) {
+                    h.targeted->ccTouchEnded(touch);
+                } else {
+                    h.targeted->ccTouchCancelled(touch);
                 }
             }
-            // A claiming handler that swallows hides the touch even when it removed itself.
-            if (claimed && h.swallows) {
-                remaining.erase(std::find(remaining.begin(), remaining.end(), touch));
-                break;
+        }
+        // A claiming handler that swallows hides the touch for the rest of its life,
+        // even when it removed itself in this callback.
+        if (claimed && h.swallows) {
+            touch->swallowed_ = true;
+            return;
+        }
+    }
+}
+
+void TouchDispatcher::dispatchStandard(Phase phase) {
+    for (std::size_t i = 0; i < standard_.size(); ++i) {
+        Handler& h = *standard_[i];
+        if (h.removed) continue;
+        RefPtr<Ref> keep = h.owner;
+        switch (phase) {
+        case Phase::Began: h.standard->ccTouchesBegan(remaining_); break;
+        case Phase::Moved: h.standard->ccTouchesMoved(remaining_); break;
+        case Phase::Ended: h.standard->ccTouchesEnded(remaining_); break;
+        case Phase::Cancelled: h.standard->ccTouchesCancelled(remaining_); break;
+        }
+    }
+}
+
+void TouchDispatcher::dropEvent(Phase phase) {
+    for (Touch* touch : sorted_) {
+        if (phase == Phase::Began) {
+            touch->ignored_ = true;
+            touch->swallowed_ = false;
+        }
+        if (phase == Phase::Ended || phase == Phase::Cancelled) {
+            // A claim whose end was dropped would otherwise never be let go.
+            for (auto& h : targeted_) {
+                std::erase_if(h->claimed,
+                              [touch](const RefPtr<Touch>& t) { return t.get() == touch; });
             }
         }
     }
-
-    if (!remaining.empty()) {
-        for (std::size_t i = 0; i < standard_.size(); ++i) {
-            Handler& h = *standard_[i];
-            if (h.removed) continue;
-            RefPtr<Ref> keep = h.owner;
-            switch (phase) {
-            case Phase::Began: h.standard->ccTouchesBegan(remaining); break;
-            case Phase::Moved: h.standard->ccTouchesMoved(remaining); break;
-            case Phase::Ended: h.standard->ccTouchesEnded(remaining); break;
-            case Phase::Cancelled: h.standard->ccTouchesCancelled(remaining); break;
-            }
-        }
-    }
-
-    dispatching_ = false;
-    applyPending();
+    sorted_.clear();
 }
 
 }  // namespace engine

@@ -17,23 +17,31 @@ class TouchDispatcher {
 public:
     TouchDispatcher();
     ~TouchDispatcher();
+    TouchDispatcher(const TouchDispatcher&) = delete;
+    TouchDispatcher& operator=(const TouchDispatcher&) = delete;
 
     // `owner` is the Ref that the delegate is (retained while registered). Registering a
-    // delegate that is already registered does nothing.
+    // delegate that is already registered does nothing; re-registering after a removal
+    // puts it in front of its priority group.
     void addTargetedDelegate(TargetedTouchDelegate* delegate, Ref* owner, int priority,
                              bool swallowsTouches);
     void addStandardDelegate(StandardTouchDelegate* delegate, Ref* owner, int priority);
-    // Removing an unregistered delegate does nothing.
+    // Removing an unregistered delegate does nothing. A delegate removed during a
+    // dispatch gets nothing more of that event.
     void removeDelegate(const Ref* owner);
     void removeAllDelegates();
     // Answers with the requested state, pending changes included.
     bool hasDelegate(const Ref* owner) const;
+    // Moves a registered delegate to the front of its new priority group.
     void setPriority(int priority, const Ref* owner);
 
-    // Touch delivery can be switched off (while a transition runs).
+    // Touch delivery can be switched off (while a transition runs). Events that arrive
+    // meanwhile are dropped, and so is the rest of any touch that began meanwhile.
     void setDispatchEvents(bool enabled) { dispatchEvents_ = enabled; }
     bool isDispatchEvents() const { return dispatchEvents_; }
 
+    // The caller keeps the touches alive for the call; the order of the set does not
+    // matter (targeted handlers see the touches in ascending id order).
     void touchesBegan(const TouchSet& touches);
     void touchesMoved(const TouchSet& touches);
     void touchesEnded(const TouchSet& touches);
@@ -43,13 +51,25 @@ public:
 
 private:
     enum class Phase { Began, Moved, Ended, Cancelled };
-    void dispatch(const TouchSet& touches, Phase phase);
-    void applyPending();
-
-    std::vector<std::unique_ptr<Handler>> targeted_;
-    std::vector<std::unique_ptr<Handler>> standard_;
     struct PendingChange;
+    using HandlerList = std::vector<std::unique_ptr<Handler>>;
+
+    void dispatch(const TouchSet& touches, Phase phase);
+    void dispatchTargeted(Touch* touch, Phase phase);
+    void dispatchStandard(Phase phase);
+    void dropEvent(Phase phase);
+    void applyPending();
+    // Moves the handlers of `owner` (all when null) out of the lists into `graveyard`,
+    // so that releasing them happens after the lists are consistent again.
+    void extract(const Ref* owner, bool all, HandlerList& graveyard);
+    void insertHandler(std::unique_ptr<Handler> handler);
+
+    HandlerList targeted_;
+    HandlerList standard_;
     std::vector<PendingChange> pending_;
+    // Reused for every event, so that a dispatch does not allocate once warmed up.
+    TouchSet sorted_;
+    TouchSet remaining_;
     bool dispatching_ = false;
     bool dispatchEvents_ = true;
 };

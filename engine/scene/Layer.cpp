@@ -1,3 +1,4 @@
+// Layer input switches: registration on enter (before the children), removal on exit.
 #include "engine/scene/Layer.h"
 
 #include "engine/input/TouchDispatcher.h"
@@ -35,16 +36,18 @@ void Layer::unregisterTouch() {
 }
 
 void Layer::onEnter() {
-    // Handlers first, so children at equal priority (registered later) are asked first.
+    // Handlers first, so children at equal priority (registered later) are asked
+    // first, and a child that listens to the accelerometer takes it over.
     if (touchEnabled_) registerWithTouchDispatcher();
     if (keypadEnabled_) director().getKeypadDispatcher().addDelegate(this, this);
-    Node::onEnter();
     if (accelerometerEnabled_) director().getAccelerometer().setDelegate(this);
+    Node::onEnter();
 }
 
 void Layer::onExit() {
     if (touchEnabled_) unregisterTouch();
     if (keypadEnabled_) director().getKeypadDispatcher().removeDelegate(this);
+    // Only its own listening ends: another listener set meanwhile keeps the readings.
     if (accelerometerEnabled_ && director().getAccelerometer().getDelegate() == this) {
         director().getAccelerometer().setDelegate(nullptr);
     }
