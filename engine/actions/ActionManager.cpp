@@ -55,8 +55,14 @@ void ActionManager::retire(Entry* entry) {
     if (entry->removed) return;
     entry->removed = true;
     ++removedCount_;
+    entry->action->managed_ = false;
+    if (updating_) {
+        // The entry keeps the action alive until the phase ends, so the step that may be
+        // running it needs no reference of its own.
+        entry->action->stop();
+        return;
+    }
     RefPtr<Action> action = std::move(entry->action);
-    action->managed_ = false;
     action->stop();
 }
 
@@ -144,7 +150,7 @@ void ActionManager::update(float dt) {
     for (std::size_t i = 0; i < n; ++i) {
         Entry* e = order_[i].get();
         if (e->removed || e->paused) continue;
-        RefPtr<Action> action = e->action;
+        Action* action = e->action.get();  // held by the entry until compaction
         KeepAlive keepTarget(e->target);
         action->step(dt);
         if (!e->removed && action->isDone()) retire(e);
@@ -155,6 +161,9 @@ void ActionManager::update(float dt) {
 
 void ActionManager::compact() {
     if (removedCount_ == 0) return;
+    // Released only once the lists are consistent: destructors may call back in.
+    std::vector<RefPtr<Action>> dead;
+    dead.swap(trash_);
     std::size_t kept = 0;
     for (std::size_t i = 0; i < order_.size(); ++i) {
         Entry* e = order_[i].get();
@@ -170,10 +179,13 @@ void ActionManager::compact() {
             if (pos != bucket.end()) bucket.erase(pos);
             if (bucket.empty()) byTarget_.erase(it);
         }
+        if (e->action) dead.push_back(std::move(e->action));
         spare_.push_back(std::move(order_[i]));
     }
     order_.resize(kept);
     removedCount_ = 0;
+    dead.clear();
+    if (trash_.empty()) trash_.swap(dead);  // keep the capacity for the next frame
 }
 
 }  // namespace engine

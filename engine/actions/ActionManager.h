@@ -39,15 +39,16 @@ public:
 
 private:
     struct Entry {
-        RefPtr<Action> action;  // null once removed
+        RefPtr<Action> action;  // kept while removed during a phase, then dropped
         Node* target = nullptr;
         bool paused = false;
         bool removed = false;
     };
     using Bucket = std::vector<Entry*>;
 
-    // Marks the entry removed, drops the manager's reference and stops the action.
-    // May run user code (stop, destructors); callers keep no iterators across it.
+    // Marks the entry removed and stops the action; its reference is dropped at once
+    // between phases, at the end of the phase during one. May run user code (stop,
+    // destructors); callers keep no iterators across it.
     void retire(Entry* entry);
     // Frees removed entries. Only between phases: loops hold Entry pointers and
     // bucket references, which must stay valid while user code runs.
@@ -57,6 +58,7 @@ private:
     std::vector<std::unique_ptr<Entry>> order_;         // start order
     std::unordered_map<const Node*, Bucket> byTarget_;  // start order per target
     std::vector<std::unique_ptr<Entry>> spare_;         // reused entries
+    std::vector<RefPtr<Action>> trash_;                 // capacity reused by compact()
     std::size_t removedCount_ = 0;
     bool updating_ = false;
 };
