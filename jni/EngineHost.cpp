@@ -39,6 +39,15 @@ void EngineHost::surfaceChanged(int width, int height) {
                                                                static_cast<float>(height));
 }
 
+void EngineHost::touches(HostTouchPhase phase, std::span<const engine::RawTouch> points) {
+    switch (phase) {
+        case HostTouchPhase::Began: touches_.began(points); break;
+        case HostTouchPhase::Moved: touches_.moved(points); break;
+        case HostTouchPhase::Ended: touches_.ended(points); break;
+        case HostTouchPhase::Cancelled: touches_.cancelled(points); break;
+    }
+}
+
 void EngineHost::keyBack() {
     engine::Director::getInstance()->getKeypadDispatcher().dispatchBackClicked();
 }
@@ -53,6 +62,8 @@ void EngineHost::accelerate(double x, double y, double z, double timestamp) {
 }
 
 void EngineHost::pause() {
+    // A finger cannot stay down across the background: the phone cancels it too.
+    touches_.cancelAll();
     if (engine::Application* app = engine::Application::sharedApplication()) {
         app->applicationDidEnterBackground();
     }

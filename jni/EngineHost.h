@@ -2,11 +2,13 @@
 // in the engine. Every call is made on the thread that drives frames (the GL thread).
 #pragma once
 
-#include "jni/EngineHostTouches.h"
+#include "engine/input/TouchInput.h"
 
 #include <cstdint>
 #include <span>
 #include <string>
+
+enum class HostTouchPhase { Began, Moved, Ended, Cancelled };
 
 class EngineHost {
 public:
@@ -19,13 +21,15 @@ public:
     void stepFrame(double dt);
     void surfaceChanged(int width, int height);
 
-    void touches(HostTouchPhase phase, std::span<const HostTouchPoint> points) { touches_.feed(phase, points); }
+    // Positions in frame pixels (origin top-left), by finger id.
+    void touches(HostTouchPhase phase, std::span<const engine::RawTouch> points);
     void keyBack();
     void keyMenu();
     // A reading in g; `timestamp` in seconds.
     void accelerate(double x, double y, double z, double timestamp);
 
-    // Background and foreground of the application (no-ops before it exists).
+    // Background (fingers still down are cancelled first) and foreground of the
+    // application; no-ops before it exists.
     void pause();
     void resume();
     // False once the director has ended (its last scene popped).
@@ -37,9 +41,9 @@ public:
     // The last rendered frame as an opaque PNG file.
     bool saveFrame(const std::string& path) const;
 
-    void resetForTests() { touches_.clear(); }
+    void resetForTests() { touches_.reset(); }
 
 private:
     EngineHost() = default;
-    EngineHostTouches touches_;
+    engine::TouchInput touches_{engine::TouchUnits::FramePixels};
 };

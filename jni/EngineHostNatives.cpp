@@ -12,7 +12,7 @@ namespace {
 // Reads the three parallel arrays of a touch event; false when any is missing or they
 // differ in length.
 bool readTouchPoints(JNIEnv* env, jintArray ids, jfloatArray xs, jfloatArray ys,
-                     std::vector<HostTouchPoint>& out) {
+                     std::vector<engine::RawTouch>& out) {
     if (!ids || !xs || !ys) return false;
     jsize n = env->GetArrayLength(ids);
     if (n <= 0 || env->GetArrayLength(xs) != n || env->GetArrayLength(ys) != n) return false;
@@ -32,7 +32,7 @@ bool readTouchPoints(JNIEnv* env, jintArray ids, jfloatArray xs, jfloatArray ys,
 }
 
 void feedTouches(JNIEnv* env, HostTouchPhase phase, jintArray ids, jfloatArray xs, jfloatArray ys) {
-    std::vector<HostTouchPoint> points;
+    std::vector<engine::RawTouch> points;
     if (readTouchPoints(env, ids, xs, ys, points)) EngineHost::instance().touches(phase, points);
 }
 
