@@ -82,7 +82,8 @@ final class HeadlessRunner {
             Path parent = path.getParent();
             if (parent != null) Files.createDirectories(parent);
         } catch (IOException e) {
-            HostLog.error("host", options.script + ":" + s.line() + ": cannot create the folder of " + path, e);
+            HostLog.error("host", options.script + ":" + s.line() + ": cannot create the folder of " + path
+                + " (" + e + ")", null);
             return false;
         }
         if (!EngineHost.nativeSaveFrame(path.toString())) {
