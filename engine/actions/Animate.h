@@ -1,6 +1,5 @@
-// Showing an animation's frames on a sprite: frame k at k x delay, for the loop count;
-// with the restore flag the frame shown before is put back when it stops. On a node
-// that is not a sprite it is a timed no-op.
+// Shows an animation's frames on a sprite, frame k at k x delay, for its loop count;
+// restores the earlier frame when asked. A timed no-op on other nodes.
 #pragma once
 
 #include "engine/actions/ActionInterval.h"

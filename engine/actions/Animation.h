@@ -1,6 +1,5 @@
-// The frames an Animate shows: whole pictures (one file per frame through the texture
-// cache) or sprite frames, with a delay per frame, a loop count and whether the frame
-// shown before the animation is put back at its end.
+// The frames an Animate shows (whole pictures through the texture cache, or sprite
+// frames), with the delay per frame, the loop count and the restore flag.
 #pragma once
 
 #include "engine/base/Geometry.h"

@@ -1,6 +1,5 @@
-// Instant calls of a selector on a target object: without an argument, with the node
-// running the action, or with that node and a data pointer. The target is retained
-// until the action is destroyed and kept alive during the call.
+// Instant calls of a selector on a retained target: without an argument, with the
+// node running the action, or with that node and a data pointer.
 #pragma once
 
 #include "engine/actions/ActionInstant.h"

@@ -13,15 +13,16 @@ bool ActionEase::initWithAction(ActionInterval* action) {
 
 void ActionEase::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    inner_->startWithTarget(target);
+    if (inner_) inner_->startWithTarget(target);
 }
 
 void ActionEase::stop() {
-    inner_->stop();
+    if (inner_) inner_->stop();
     ActionInterval::stop();
 }
 
 void ActionEase::update(float t) {
+    if (!inner_) return;
     // The ends stay exact whatever the curve's rounding.
     inner_->update(t >= 1.0f ? 1.0f : clampProgress(ease(clampProgress(t))));
 }

@@ -1,6 +1,5 @@
-// Easing wrappers of an interval action: the inner action receives f(t) instead of t.
-// Ease-in t^r, ease-out t^(1/r), ease-in-out 0.5 (2t)^r below one half, else
-// 1 - 0.5 (2 (1 - t))^r.
+// Easing wrappers: the inner interval action receives f(t) instead of t (ease-in t^r,
+// ease-out t^(1/r), ease-in-out 0.5 (2t)^r, mirrored above one half).
 #pragma once
 
 #include "engine/actions/ActionInterval.h"

@@ -41,10 +41,10 @@ bool Follow::initWithTarget(Node* followedNode, const Rect& rect) {
     return true;
 }
 
-bool Follow::isDone() const { return !followedNode_->isRunning(); }
+bool Follow::isDone() const { return !followedNode_ || !followedNode_->isRunning(); }
 
 void Follow::step(float) {
-    if (!target_) return;
+    if (!target_ || !followedNode_) return;
     const Point p = followedNode_->getPosition();
     if (!boundarySet_) {
         target_->setPosition(halfScreenSize_ - p);

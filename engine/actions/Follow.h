@@ -1,6 +1,5 @@
-// Keeps a followed node at a point of the screen by moving the node running the action
-// (usually a layer), clamped so that a boundary rect stays covering the window.
-// Subclasses change the screen point or override step().
+// Moves the node running it (usually a layer) so that a followed node stays at a screen
+// point, clamped to a boundary rect; subclasses change the point or the step.
 #pragma once
 
 #include "engine/actions/Action.h"

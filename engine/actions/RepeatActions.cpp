@@ -13,6 +13,7 @@ void RoundRunner::setInner(FiniteTimeAction* inner) {
 
 void RoundRunner::start(Node* target) {
     round_ = 0;
+    if (!inner_) return;
     running_ = true;
     inner_->startWithTarget(target);
 }
@@ -24,6 +25,7 @@ void RoundRunner::stop() {
 }
 
 void RoundRunner::runTo(const Action& owner, double time, std::uint64_t limit, bool finishAll) {
+    if (!inner_) return;
     const unsigned long run = owner.runGeneration();
     const double d = inner_->getDuration();
     // A round that needs no time would otherwise repeat without end in one step.
@@ -62,7 +64,7 @@ bool Repeat::initWithAction(FiniteTimeAction* action, unsigned int times) {
     return initWithDuration(static_cast<float>(static_cast<double>(action->getDuration()) * times));
 }
 
-bool Repeat::isDone() const { return rounds_.round() >= times_; }
+bool Repeat::isDone() const { return !rounds_.inner() || rounds_.round() >= times_; }
 
 void Repeat::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);

@@ -1,6 +1,5 @@
-// Repeating an action n times or forever. The next round starts in the step that ends
-// the previous one, with the leftover time, and to-actions re-read their start values;
-// a round of zero length runs at most once per step.
+// Repeating an action n times or forever; each round starts in the step that ends the
+// previous one, and a zero-length round runs at most once per step.
 #pragma once
 
 #include "engine/actions/ActionInterval.h"

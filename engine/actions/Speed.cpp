@@ -14,19 +14,21 @@ bool Speed::initWithAction(Action* action, float speed) {
     return true;
 }
 
-bool Speed::isDone() const { return inner_->isDone(); }
+bool Speed::isDone() const { return !inner_ || inner_->isDone(); }
 
 void Speed::startWithTarget(Node* target) {
     Action::startWithTarget(target);
-    inner_->startWithTarget(target);
+    if (inner_) inner_->startWithTarget(target);
 }
 
 void Speed::stop() {
-    inner_->stop();
+    if (inner_) inner_->stop();
     Action::stop();
 }
 
-void Speed::step(float dt) { inner_->step(dt * speed_); }
+void Speed::step(float dt) {
+    if (inner_) inner_->step(dt * speed_);
+}
 
 Speed* Speed::copy() const {
     Action* inner = inner_->copy();

@@ -1,4 +1,4 @@
-// Shared pieces of the action tests: a running scene, a node with opacity and colour,
+// Shared helpers of the action tests: a running scene, a node with opacity and colour,
 // and a probe object that records the frames its callbacks come in.
 #pragma once
 

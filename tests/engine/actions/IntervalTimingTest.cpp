@@ -89,6 +89,7 @@ TEST_F(ActionTest, InstantActionFiresOnItsFirstStepAndActionsStepInStartOrder) {
     RefPtr<Probe> second = Probe::create();
     second->onCall = [&](Node*) { order += "b"; };
     run(node, CallFunc::create(second, callfuncSelector(&Probe::call)));
+    node->runAction(CallFunc::create(nullptr, nullptr));  // nothing to call: a no-op
     node->runAction(CallFunc::create(probe, callfuncSelector(&Probe::call)));
     EXPECT_EQ(order, "");
     step();

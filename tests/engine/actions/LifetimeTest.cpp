@@ -1,6 +1,5 @@
-// What a step may do to its own action and node, checked under the sanitizers: stop
-// itself or all actions, remove its node or the node's parent, start new actions; and
-// pausing while off stage.
+// What a step may do to its own action and node, under the sanitizers: stop actions,
+// remove its node or the parent, start new actions; and pausing while off stage.
 #include "ActionTestSupport.h"
 
 #include "engine/actions/Actions.h"
