@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace engine {
 
@@ -138,8 +139,9 @@ void ClippingNode::visit(DrawContext& ctx) {
 
     // The children draw over a copy of what is beneath, so their blend functions work as
     // they would on the target itself.
+    const Surface& beneath = dst;
     for (int y = region.y0; y < region.y1; ++y)
-        std::memcpy(s.content.row(y) + region.x0, dst.row(y) + region.x0, rowBytes);
+        std::memcpy(s.content.row(y) + region.x0, beneath.row(y) + region.x0, rowBytes);
     s.contentCtx->pushClipRect(regionRect);
     s.contentCtx->setTransform(parent);
     Node::visit(*s.contentCtx);
@@ -150,8 +152,8 @@ void ClippingNode::visit(DrawContext& ctx) {
         alphaThreshold_ >= 1.0f ? 1u
                                 : static_cast<unsigned>(std::floor(std::max(alphaThreshold_, 0.0f) * 255.0f)) + 1u;
     for (int y = region.y0; y < region.y1; ++y) {
-        const uint32_t* mask = s.stencil.row(y);
-        const uint32_t* src = s.content.row(y);
+        const uint32_t* mask = std::as_const(s.stencil).row(y);
+        const uint32_t* src = std::as_const(s.content).row(y);
         uint32_t* out = dst.row(y);
         for (int x = region.x0; x < region.x1; ++x) {
             bool pass = (mask[x] >> 24) >= minAlpha;
