@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneRenderer.h"
 #include "engine/scene/Scheduler.h"
+#include "engine/scene/TransitionScene.h"
 
 #include <algorithm>
 
@@ -136,25 +137,22 @@ void Director::setNextScene() {
         dropped_.clear();
         return;
     }
-    bool runningIsTransition = old && old->isTransition();
-    bool newIsTransition = next && next->isTransition();
-    bool oldStillInStack =
-        old && std::any_of(stack_.begin(), stack_.end(),
-                           [&](const RefPtr<Scene>& s) { return s.get() == old.get(); });
-
-    // A transition takes over the outgoing scene: it exits when the transition ends.
-    if (old && !newIsTransition) {
+    // A transition takes over the scene it leaves (which exits when the transition
+    // ends), unless that is itself a transition or not the scene it was made from.
+    auto* nextTransition = next && next->isTransition() ? dynamic_cast<TransitionScene*>(next.get())
+                                                        : nullptr;
+    bool handedOver = old && nextTransition && !old->isTransition() &&
+                      nextTransition->getOutScene() == old.get();
+    if (old && !handedOver) {
         if (old->isRunning()) old->onExit();
-        if (!oldStillInStack) old->cleanup();
+        if (!isSceneInStack(old.get())) old->cleanup();
     }
     // Covered scenes dropped from the stack already exited when they were covered.
     auto dropped = std::move(dropped_);
     dropped_.clear();
     for (auto& scene : dropped) {
         if (scene.get() == old.get() || scene.get() == next.get()) continue;
-        bool stillInStack = std::any_of(stack_.begin(), stack_.end(),
-                                        [&](const RefPtr<Scene>& s) { return s.get() == scene.get(); });
-        if (!stillInStack && scene->hasRun_) scene->cleanup();
+        if (!isSceneInStack(scene.get()) && scene->hasRun_) scene->cleanup();
     }
 
     running_ = next;
@@ -164,11 +162,16 @@ void Director::setNextScene() {
         return;
     }
     next->hasRun_ = true;
-    // The transition that just ended has already entered the incoming scene.
-    if (!runningIsTransition) {
+    // The incoming scene of a transition that just ended is already in.
+    if (!next->isRunning()) {
         next->onEnter();
         next->onEnterTransitionDidFinish();
     }
+}
+
+bool Director::isSceneInStack(const Scene* scene) const {
+    return std::any_of(stack_.begin(), stack_.end(),
+                       [&](const RefPtr<Scene>& s) { return s.get() == scene; });
 }
 
 void Director::resetForTests() {
@@ -188,6 +191,7 @@ void Director::resetForTests() {
     actionManager_->removeAllActions();
     scheduler_->unscheduleAll();
     touchDispatcher_->removeAllDelegates();
+    touchDispatcher_->setDispatchEvents(true);
     keypadDispatcher_->removeAllDelegates();
     accelerometer_->setDelegate(nullptr);
     accelerometer_->setAccelerometerInterval(0);

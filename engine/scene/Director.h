@@ -70,6 +70,9 @@ public:
     // Popping the only scene ends the director.
     void popScene();
     Scene* getRunningScene() const { return running_.get(); }
+    // The scene on top of the stack: the one that runs after the pending change.
+    Scene* getTopScene() const { return stack_.empty() ? nullptr : stack_.back().get(); }
+    bool isSceneInStack(const Scene* scene) const;
     std::size_t getSceneCount() const { return stack_.size(); }
     bool isEnded() const { return ended_; }
     bool isSceneChangePending() const { return switchPending_; }
