@@ -11,6 +11,7 @@
 #include "engine/render/Texture2D.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace engine {
@@ -29,12 +30,42 @@ bool isWhite(Color3B c) { return c.r == 255 && c.g == 255 && c.b == 255; }
 
 Compositor::Compositor(Surface& target) : target_(target) {
     opacity_ = makeOnePixel(PIXMAN_a8, &opacityBits_);
-    tint_ = makeOnePixel(PIXMAN_a8r8g8b8, &tintBits_);
-    if (tint_) pixman_image_set_component_alpha(tint_.get(), 1);
     solid_ = makeOnePixel(PIXMAN_a8r8g8b8, &solidBits_);
 }
 
 Compositor::~Compositor() = default;
+
+namespace {
+
+bool integral(float v) { return std::fabs(v - std::nearbyint(v)) < 1e-4f; }
+
+// The texels bilinear sampling of `r` can reach: one more on each side.
+IntRect sampledTexels(const Rect& r) {
+    float x0 = std::min(r.getMinX(), r.getMaxX()), x1 = std::max(r.getMinX(), r.getMaxX());
+    float y0 = std::min(r.getMinY(), r.getMaxY()), y1 = std::max(r.getMinY(), r.getMaxY());
+    return {static_cast<int>(std::floor(x0)) - 1, static_cast<int>(std::floor(y0)) - 1,
+            static_cast<int>(std::ceil(x1)) + 1, static_cast<int>(std::ceil(y1)) + 1};
+}
+
+uint32_t modulationFactors(Color3B c, uint8_t opacity, bool tinted) {
+    if (!tinted) return packArgb(opacity, opacity, opacity, opacity);
+    return packArgb(mulDiv255(c.r, opacity), mulDiv255(c.g, opacity), mulDiv255(c.b, opacity), opacity);
+}
+
+void configureSampler(pixman_image_t* image, TexelMapping m, const IntRect& origin,
+                      const TexParams& params, pixman_repeat_t repeat) {
+    m.tx -= origin.x0;
+    m.ty -= origin.y0;
+    pixman_transform_t t = m.toPixman();
+    pixman_image_set_transform(image, &t);
+    TextureFilter filter = m.areaScale() <= 1.0 ? params.magFilter : params.minFilter;
+    pixman_image_set_filter(image,
+                            filter == TextureFilter::Nearest ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR,
+                            nullptr, 0);
+    pixman_image_set_repeat(image, repeat);
+}
+
+}  // namespace
 
 void Compositor::drawTexture(const Texture2D& texture, const Rect& texRect, const Size& quadSize,
                              const AffineTransform& toTarget, Color3B color, uint8_t opacity,
@@ -45,65 +76,113 @@ void Compositor::drawTexture(const Texture2D& texture, const Rect& texRect, cons
     if (texRect.size.width == 0 || texRect.size.height == 0 || quadSize.width == 0 ||
         quadSize.height == 0 || !target_.targetImage())
         return;
+    const Surface& texels = texture.getSurface();
+    const int tw = texels.width(), th = texels.height();
+    if (tw == 0 || th == 0) return;
 
     DeviceQuad quad = mapQuad(toTarget, Rect(0, 0, quadSize.width, quadSize.height));
+    const TexParams& params = texture.getTexParams();
+    const bool repeat = params.wrapS == TextureWrap::Repeat || params.wrapT == TextureWrap::Repeat;
+    // The rect in surface rows (counted from the bottom).
+    const Rect rowsUp(texRect.origin.x, th - texRect.origin.y - texRect.size.height,
+                      texRect.size.width, texRect.size.height);
+    const IntRect rectTexels{static_cast<int>(std::nearbyint(rowsUp.getMinX())),
+                             static_cast<int>(std::nearbyint(rowsUp.getMinY())),
+                             static_cast<int>(std::nearbyint(rowsUp.getMaxX())),
+                             static_cast<int>(std::nearbyint(rowsUp.getMaxY()))};
+    const bool tinted = !plan.alphaOnly && !isWhite(color);
+
+    Shape shape = Shape::Rect;
+    // A rotated quad whose rect is whole texels inside a clamped texture is bounded by
+    // sampling that rect alone, transparent beyond: no mask, edges smoothed over half a texel.
+    bool boundedBySampling = false;
+    if (!quad.axisAligned) {
+        boundedBySampling = plan.bounded && !repeat && texRect.size.width > 0 && texRect.size.height > 0 &&
+                            integral(rowsUp.getMinX()) && integral(rowsUp.getMinY()) &&
+                            integral(rowsUp.getMaxX()) && integral(rowsUp.getMaxY()) &&
+                            rectTexels.intersect(texels.bounds()) == rectTexels;
+        shape = boundedBySampling ? Shape::Rect : (plan.bounded ? Shape::CoverageMask : Shape::Rows);
+        if (boundedBySampling) {
+            // The smoothed edge reaches half a texel beyond the quad.
+            float hx = 0.5f * quadSize.width / texRect.size.width;
+            float hy = 0.5f * quadSize.height / texRect.size.height;
+            quad.pixels = mapQuad(toTarget, Rect(-hx, -hy, quadSize.width + 2 * hx,
+                                                 quadSize.height + 2 * hy)).pixels;
+        }
+    }
     IntRect region = quad.pixels.intersect(clip).intersect(target_.bounds());
     if (region.empty()) return;
 
-    const TexParams& params = texture.getTexParams();
-    bool repeat = params.wrapS == TextureWrap::Repeat || params.wrapT == TextureWrap::Repeat;
     TexelMapping mapping;
-    if (!mapTargetToTexels(toTarget, texRect, quadSize, texture.getPixelsWide(),
-                           texture.getPixelsHigh(), repeat, repeat, region, mapping))
+    if (!mapTargetToTexels(toTarget, texRect, quadSize, tw, th, repeat, repeat, region, mapping))
         return;
 
+    // Choose the sampled image: the texture itself, or a modulated copy of what is sampled
+    // (tint, and opacity where no mask can carry it).
+    bool modulate = tinted || (boundedBySampling && opacity < 255);
     Layer src;
-    int dx = 0, dy = 0;
-    if (quad.axisAligned && mapping.integerTranslation(dx, dy)) {
-        // A whole-pixel copy: no transform, so texels arrive unchanged.
-        src = {texture.plainImage(), dx, dy};
-        if (!src.image) return;
-        pixman_image_set_repeat(src.image, repeat ? PIXMAN_REPEAT_NORMAL : PIXMAN_REPEAT_PAD);
-    } else {
-        src = {texture.samplerImage(), 0, 0};
-        if (!src.image) return;
-        pixman_transform_t t = mapping.toPixman();
-        pixman_image_set_transform(src.image, &t);
-        TextureFilter filter = mapping.areaScale() <= 1.0 ? params.magFilter : params.minFilter;
-        pixman_image_set_filter(src.image,
-                                filter == TextureFilter::Nearest ? PIXMAN_FILTER_NEAREST
-                                                                 : PIXMAN_FILTER_BILINEAR,
-                                nullptr, 0);
-        pixman_image_set_repeat(src.image, repeat ? PIXMAN_REPEAT_NORMAL : PIXMAN_REPEAT_PAD);
-    }
-
-    bool tinted = !plan.alphaOnly && !isWhite(color);
     Layer modulation;
-    if (tinted) modulation = tintMask(color, opacity);
-    else if (opacity < 255) modulation = opacityMask(opacity);
+    int dx = 0, dy = 0;
+    pixman_op_t op = plan.op;
+    if (quad.axisAligned && mapping.integerTranslation(dx, dy)) {
+        IntRect used = repeat ? texels.bounds()
+                              : IntRect{region.x0 + dx, region.y0 + dy, region.x1 + dx, region.y1 + dy}
+                                    .intersect(texels.bounds());
+        if (used.empty()) used = sampledTexels(rowsUp).intersect(texels.bounds());
+        pixman_image_t* image = texture.plainImage();
+        IntRect origin;
+        if (tinted) {
+            image = texture.modulatedTexels().prepare(texels, used, modulationFactors(color, opacity, true));
+            origin = used;
+        }
+        if (!image) return;
+        src = {image, dx - origin.x0, dy - origin.y0};
+        pixman_image_set_repeat(image, repeat ? PIXMAN_REPEAT_NORMAL : PIXMAN_REPEAT_PAD);
+    } else {
+        IntRect origin;
+        pixman_image_t* image = texture.samplerImage();
+        if (boundedBySampling) {
+            if (modulate || rectTexels != texels.bounds()) {
+                image = texture.modulatedTexels().prepare(texels, rectTexels,
+                                                         modulationFactors(color, opacity, tinted));
+                origin = rectTexels;
+            }
+        } else if (tinted) {
+            origin = repeat ? texels.bounds() : sampledTexels(rowsUp).intersect(texels.bounds());
+            image = texture.modulatedTexels().prepare(texels, origin, modulationFactors(color, opacity, true));
+        }
+        if (!image) return;
+        pixman_repeat_t mode = boundedBySampling ? PIXMAN_REPEAT_NONE
+                                                 : (repeat ? PIXMAN_REPEAT_NORMAL : PIXMAN_REPEAT_PAD);
+        configureSampler(image, mapping, origin, params, mode);
+        src = {image, 0, 0};
+    }
+    if (!modulate && opacity < 255) modulation = opacityMask(opacity);
+    // An opaque texture drawn over without modulation replaces what is under it.
+    if (op == PIXMAN_OP_OVER && texture.isOpaque() && !modulate && opacity == 255 &&
+        quad.axisAligned && !plan.selfAlpha)
+        op = PIXMAN_OP_SRC;
 
     Pass passes[2];
     int count = 0;
-    Shape shape = quad.axisAligned ? Shape::Rect : (plan.bounded ? Shape::CoverageMask : Shape::Rows);
     uint8_t coverageValue = 255;
-
-    if (!tinted && !plan.selfAlpha) {
-        // One pass straight from the texture; opacity is a solid mask or, for rotated
-        // quads, the value written into the coverage mask.
-        passes[count++] = {plan.op, src, modulation};
+    if (!plan.selfAlpha) {
+        passes[count++] = {op, src, modulation};
         if (shape == Shape::CoverageMask) {
-            coverageValue = opacity;
+            // The coverage mask carries the opacity.
+            coverageValue = opacity < 255 && !modulate ? opacity : 255;
             passes[0].mask = {};
         }
     } else {
-        // Modulate into the scratch buffer first, so the blend sees the modulated alpha.
+        // The source times its own alpha: modulate into the scratch buffer first, so both
+        // passes see the same modulated source.
         if (!ensureScratch()) return;
-        Pass modulate{PIXMAN_OP_SRC, src, modulation};
-        composite(modulate, scratch_.get(), region.x0, region.y0, region.width(), region.height());
+        Pass modulatePass{PIXMAN_OP_SRC, src, modulation};
+        composite(modulatePass, scratch_.get(), region.x0, region.y0, region.width(), region.height());
         Layer scratch{scratch_.get(), 0, 0};
         if (plan.outReverseFirst) passes[count++] = {PIXMAN_OP_OUT_REVERSE, scratch, {}};
-        passes[count++] = {plan.op, scratch, plan.selfAlpha ? scratch : Layer{}};
-        if (shape == Shape::CoverageMask && plan.selfAlpha) {
+        passes[count++] = {plan.op, scratch, scratch};
+        if (shape == Shape::CoverageMask) {
             // The mask slot holds the source itself: cut the quad's shape into the scratch.
             if (!ensureCoverage()) return;
             fillCoverage(quad, region, 255);
@@ -115,6 +194,7 @@ void Compositor::drawTexture(const Texture2D& texture, const Rect& texRect, cons
         }
     }
     execute(passes, count, quad, region, shape, coverageValue);
+    target_.markChanged();
 }
 
 void Compositor::fillRect(const Rect& rect, const AffineTransform& toTarget, Color3B color,
@@ -136,6 +216,7 @@ void Compositor::fillRect(const Rect& rect, const AffineTransform& toTarget, Col
     Shape shape = Shape::Rect;
     if (!quad.axisAligned) shape = plan.bounded && !plan.selfAlpha ? Shape::CoverageMask : Shape::Rows;
     execute(passes, count, quad, region, shape, 255);
+    target_.markChanged();
 }
 
 void Compositor::execute(const Pass* passes, int count, const DeviceQuad& quad,
@@ -230,13 +311,6 @@ bool Compositor::ensureCoverage() {
 Compositor::Layer Compositor::opacityMask(uint8_t opacity) {
     reinterpret_cast<uint8_t*>(&opacityBits_)[0] = opacity;
     return {opacity_.get(), 0, 0};
-}
-
-Compositor::Layer Compositor::tintMask(Color3B c, uint8_t opacity) {
-    // Per-channel factors colour x opacity; alpha carries the opacity alone.
-    tintBits_ = packArgb(mulDiv255(c.r, opacity), mulDiv255(c.g, opacity), mulDiv255(c.b, opacity),
-                         opacity);
-    return {tint_.get(), 0, 0};
 }
 
 Compositor::Layer Compositor::solidColor(Color3B c, uint8_t opacity) {

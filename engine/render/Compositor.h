@@ -56,7 +56,6 @@ private:
     bool ensureScratch();
     bool ensureCoverage();
     Layer opacityMask(uint8_t opacity);
-    Layer tintMask(Color3B color, uint8_t opacity);
     Layer solidColor(Color3B color, uint8_t opacity);
     void warnUnsupported(BlendFunc blend);
 
@@ -72,10 +71,8 @@ private:
     PixmanImagePtr coverage_;
     // 1 x 1 repeating images rewritten per draw (pixman treats them as solid colours).
     uint32_t opacityBits_ = 0;
-    uint32_t tintBits_ = 0;
     uint32_t solidBits_ = 0;
     PixmanImagePtr opacity_;
-    PixmanImagePtr tint_;
     PixmanImagePtr solid_;
     std::vector<BlendFunc> warned_;
 };

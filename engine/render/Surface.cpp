@@ -7,10 +7,49 @@
 #include "engine/render/PixelMath.h"
 
 #include <algorithm>
+#include <atomic>
+#include <utility>
 
 namespace engine {
 
-Surface::Surface(int width, int height) {
+namespace {
+
+uint64_t nextStamp() {
+    static std::atomic<uint64_t> counter{0};
+    return ++counter;
+}
+
+}  // namespace
+
+Surface::Surface() : stamp_(nextStamp()) {}
+
+Surface::Surface(Surface&& other) noexcept
+    : width_(std::exchange(other.width_, 0)),
+      height_(std::exchange(other.height_, 0)),
+      stamp_(nextStamp()),
+      pixels_(std::move(other.pixels_)),
+      target_(std::move(other.target_)) {
+    other.pixels_.clear();
+    other.markChanged();
+}
+
+Surface& Surface::operator=(Surface&& other) noexcept {
+    if (this != &other) {
+        target_.reset();
+        width_ = std::exchange(other.width_, 0);
+        height_ = std::exchange(other.height_, 0);
+        pixels_ = std::move(other.pixels_);
+        target_ = std::move(other.target_);
+        other.pixels_.clear();
+        other.markChanged();
+        markChanged();
+    }
+    return *this;
+}
+
+void Surface::markChanged() { stamp_ = nextStamp(); }
+
+Surface::Surface(int width, int height) : stamp_(nextStamp()) {
     if (width == 0 || height == 0) return;
     if (!imageSizeAllowed(width, height)) {
         log("Surface: refusing a %d x %d surface", width, height);
@@ -30,11 +69,12 @@ Color4B Surface::pixel(int x, int y) const {
 
 void Surface::setPixel(int x, int y, Color4B c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    row(y)[x] = packArgb(c.r, c.g, c.b, c.a);
+    row(y)[x] = packArgb(c.r, c.g, c.b, c.a);  // row() marks the change
 }
 
 void Surface::clear(Color4B c) {
     std::fill(pixels_.begin(), pixels_.end(), packArgb(c.r, c.g, c.b, c.a));
+    markChanged();
 }
 
 std::vector<uint8_t> Surface::toRgba() const {
@@ -54,8 +94,9 @@ std::vector<uint8_t> Surface::toRgba() const {
 }
 
 void Surface::assignRgba(const uint8_t* src) {
+    markChanged();
     for (int y = height_ - 1; y >= 0; --y) {
-        uint32_t* dst = row(y);
+        uint32_t* dst = pixels_.data() + static_cast<std::size_t>(y) * width_;
         for (int x = 0; x < width_; ++x, src += 4) dst[x] = packArgb(src[0], src[1], src[2], src[3]);
     }
 }

@@ -15,12 +15,12 @@ class Image;
 
 class Surface {
 public:
-    Surface() = default;
+    Surface();
     // Transparent black. Sizes that are negative or beyond the image limits give an empty
     // surface (with a log line).
     Surface(int width, int height);
-    Surface(Surface&&) noexcept = default;
-    Surface& operator=(Surface&&) noexcept = default;
+    Surface(Surface&& other) noexcept;
+    Surface& operator=(Surface&& other) noexcept;
     Surface(const Surface&) = delete;
     Surface& operator=(const Surface&) = delete;
 
@@ -34,8 +34,12 @@ public:
     void setPixel(int x, int y, Color4B premultiplied);
     void clear(Color4B premultiplied = {});
 
-    // Native-endian 0xAARRGGBB pixels of row y (y up), `width()` of them.
-    uint32_t* row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+    // Native-endian 0xAARRGGBB pixels of row y (y up), `width()` of them. Mutable access
+    // counts as a change.
+    uint32_t* row(int y) {
+        markChanged();
+        return pixels_.data() + static_cast<std::size_t>(y) * width_;
+    }
     const uint32_t* row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
 
     // Premultiplied RGBA8 in file order (top row first), and back; the buffer must hold
@@ -46,11 +50,18 @@ public:
     Image* toImage() const;
 
     // The compositor's view of the pixels as a drawing destination (null when empty).
+    // Whoever writes through it calls markChanged().
     pixman_image_t* targetImage() const;
+
+    // A stamp unique among all surfaces and all their contents so far: it changes with
+    // every change of the pixels, so derived data keyed by it is never stale.
+    uint64_t stamp() const { return stamp_; }
+    void markChanged();
 
 private:
     int width_ = 0;
     int height_ = 0;
+    uint64_t stamp_ = 0;
     std::vector<uint32_t> pixels_;
     mutable PixmanImagePtr target_;
 };

@@ -119,6 +119,11 @@ pixman_image_t* Texture2D::samplerImage() const {
     return sampler_.get();
 }
 
+ModulatedTexels& Texture2D::modulatedTexels() const {
+    if (!modulated_) modulated_ = std::make_unique<ModulatedTexels>();
+    return *modulated_;
+}
+
 pixman_image_t* Texture2D::plainImage() const {
     if (!plain_) plain_.reset(makeView());
     return plain_.get();

@@ -4,10 +4,12 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/render/ModulatedTexels.h"
 #include "engine/render/PixmanImage.h"
 #include "engine/render/Surface.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -71,6 +73,8 @@ public:
     // a transform and filter per draw, `plain` is sampled without a transform.
     pixman_image_t* samplerImage() const;
     pixman_image_t* plainImage() const;
+    // Tinted, faded or cut-out copies of texels for the compositor, made on first use.
+    ModulatedTexels& modulatedTexels() const;
 
 private:
     void adoptSurface(Surface surface, bool opaque);
@@ -81,6 +85,7 @@ private:
     bool opaque_ = false;
     mutable PixmanImagePtr sampler_;
     mutable PixmanImagePtr plain_;
+    mutable std::unique_ptr<ModulatedTexels> modulated_;
 };
 
 }  // namespace engine

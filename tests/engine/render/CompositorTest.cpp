@@ -105,21 +105,37 @@ TEST_F(CompositorTest, RedSquareTurnedAQuarterLandsWhereItShould) {
         }
 }
 
-TEST_F(CompositorTest, RotatedQuadCoversPixelCentresInsideIt) {
+// A rotated quad of whole texels is bounded by its texels (edges smoothed over half a
+// texel); with repeat wrap it is cut by pixel centres instead. Either way the interior is
+// exact and the fill matches the quad's area.
+TEST_F(CompositorTest, RotatedQuadKeepsItsShape) {
     RefPtr<Texture2D> texture = makeSolidTexture(10, 10, kRed);
-    for (uint8_t opacity : {uint8_t{255}, uint8_t{128}}) {
-        Surface surface(32, 32);
-        SurfaceDrawContext ctx(surface);
-        ctx.setTransform(rotatedAbout(45, 10, 10, 16, 16));
-        ctx.drawTexture(*texture, fullRect(*texture), fullSize(*texture), engine::kWhite, opacity,
-                        engine::kBlendPremultipliedOver);
-        Color4B full{opacity, 0, 0, opacity};
-        // The diamond |dx| + |dy| < 5 sqrt 2 about (16, 16); no pixel centre lies on its edge.
-        for (int y = 0; y < 32; ++y)
-            for (int x = 0; x < 32; ++x) {
-                bool inside = std::fabs(x + 0.5 - 16) + std::fabs(y + 0.5 - 16) < 5 * std::sqrt(2.0);
-                ASSERT_EQ(surface.pixel(x, y), inside ? full : kClear) << x << "," << y;
-            }
+    const double r = 5 * std::sqrt(2.0);  // the diamond |dx| + |dy| < r about (16, 16)
+    for (bool repeat : {false, true}) {
+        engine::TexParams params;
+        params.wrapS = params.wrapT = repeat ? engine::TextureWrap::Repeat : engine::TextureWrap::ClampToEdge;
+        texture->setTexParameters(params);
+        for (uint8_t opacity : {uint8_t{255}, uint8_t{128}}) {
+            Surface surface(32, 32);
+            SurfaceDrawContext ctx(surface);
+            ctx.setTransform(rotatedAbout(45, 10, 10, 16, 16));
+            ctx.drawTexture(*texture, fullRect(*texture), fullSize(*texture), engine::kWhite, opacity,
+                            engine::kBlendPremultipliedOver);
+            Color4B full{opacity, 0, 0, opacity};
+            double alphaSum = 0;
+            for (int y = 0; y < 32; ++y)
+                for (int x = 0; x < 32; ++x) {
+                    Color4B p = surface.pixel(x, y);
+                    alphaSum += p.a;
+                    double inside = (r - std::fabs(x + 0.5 - 16) - std::fabs(y + 0.5 - 16)) / std::sqrt(2.0);
+                    std::string at = std::to_string(x) + "," + std::to_string(y) + (repeat ? " repeat" : "");
+                    if (repeat) ASSERT_EQ(p, inside > 0 ? full : kClear) << at;
+                    else if (inside > 0.75) ASSERT_EQ(p, full) << at;
+                    else if (inside < -0.75) ASSERT_EQ(p, kClear) << at;
+                    else ASSERT_TRUE(p.g == 0 && p.b == 0 && p.r == p.a) << at;
+                }
+            EXPECT_NEAR(alphaSum / opacity, 100, repeat ? 13 : 3);
+        }
     }
 }
 
@@ -343,7 +359,7 @@ TEST_F(CompositorTest, ClipStackAndSurfaceEdgesBoundEveryQuad) {
             Color4B p = surface.pixel(x, y);
             if (x >= 4 && x < 6 && y >= 4 && y < 6) ASSERT_EQ(p, kRed) << x << "," << y;
             else if (x >= 8 && y < 2) ASSERT_EQ(p, kBlue) << x << "," << y;
-            else if (x >= 2 && x < 6 && y >= 2 && y < 6) ASSERT_TRUE(p == kBlue || p == kClear) << x << "," << y;
+            else if (x >= 2 && x < 6 && y >= 2 && y < 6) ASSERT_TRUE(p.r == 0 && p.g == 0) << x << "," << y;
             else ASSERT_EQ(p, kClear) << x << "," << y;
         }
     EXPECT_EQ(surface.pixel(2, 2), kBlue);  // the rotated quad reached the outer clip
