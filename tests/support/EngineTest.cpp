@@ -34,6 +34,7 @@ void EngineTest::SetUp() {
 }
 
 void EngineTest::resetServices() {
+    input_.touches().reset();
     engine::Director::getInstance()->resetForTests();
     engine::FileUtils::resetForTests();
     engine::FileUtils::instance().setAssetRoot(CAKE_ASSET_DIR);
@@ -58,6 +59,7 @@ void EngineTest::resetServices() {
 }
 
 void EngineTest::TearDown() {
+    input_.touches().reset();
     engine::Director::getInstance()->resetForTests();
     engine::NotificationCenter::resetForTests();
     engine::SpriteFrameCache::instance().resetForTests();

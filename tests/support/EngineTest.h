@@ -1,8 +1,10 @@
 // Test fixture giving every test a fresh engine: an empty director on a 320 x 480
 // window driven in fixed 1/60 s frames, a temporary writable folder with an empty
 // settings store, the generated asset tree, a fixed clock, the default random state,
-// a recording sound backend and captured log lines.
+// a recording sound backend, captured log lines and input injection.
 #pragma once
+
+#include "InputInjector.h"
 
 #include "engine/audio/RecordingSoundBackend.h"
 #include "engine/platform/LogCapture.h"
@@ -38,6 +40,9 @@ protected:
     // Runs as many frames as `seconds` takes, rounded to the nearest frame.
     void stepSeconds(double seconds, bool render = false);
 
+    // Touches (design points, y up), tilt and keys, dispatched at once.
+    InputInjector& input() { return input_; }
+
     // A relaunch of the process as far as the engine is concerned: scenes and services
     // reset, the settings store re-read from disk; the writable folder stays.
     void simulateRelaunch();
@@ -48,6 +53,7 @@ private:
     std::string writable_;
     engine::RecordingSoundBackend* sound_ = nullptr;
     std::unique_ptr<engine::LogCapture> logs_;
+    InputInjector input_;
 };
 
 }  // namespace testing_support

@@ -1,6 +1,5 @@
 // The one accelerometer listener: replacement, clearing, layer switches and lifetime.
 #include "EngineTest.h"
-#include "InputInjector.h"
 #include "RecordingLayer.h"
 
 #include "engine/input/Accelerometer.h"
@@ -11,7 +10,6 @@
 
 using namespace engine;
 using testing_support::EngineTest;
-using testing_support::InputInjector;
 using testing_support::RecordingLayer;
 
 namespace {
@@ -30,7 +28,6 @@ protected:
         return out;
     }
     std::vector<std::string> log;
-    InputInjector input;
 };
 
 }  // namespace
@@ -45,33 +42,33 @@ TEST_F(AccelerometerTest, OneListenerForTheWholeApplication) {
     step();
 
     // The parent listens first, in its own onEnter; its child then takes over.
-    input.tilt(0.5, -0.25, 1);
+    input().tilt(0.5, -0.25, 1);
     EXPECT_EQ(takeLog(), (std::vector<std::string>{"child:tilt 0.5,-0.25,1"}));
 
     // Setting a listener replaces the previous one.
     RecordingLayer* other = RecordingLayer::create("other", &log);
     scene->addChild(other);
     accelerometer().setDelegate(other);
-    input.tilt(0, 0, -1);
+    input().tilt(0, 0, -1);
     EXPECT_EQ(takeLog(), (std::vector<std::string>{"other:tilt 0,0,-1"}));
 
     // A layer that exits while another listens leaves the listener alone.
     child->removeFromParent();
-    input.tilt(1, 1, 1);
+    input().tilt(1, 1, 1);
     EXPECT_EQ(takeLog(), (std::vector<std::string>{"other:tilt 1,1,1"}));
 
     // A switched-on layer takes over at once while running, and leaves when switched off.
     parent->setAccelerometerEnabled(false);
     parent->setAccelerometerEnabled(true);
-    input.tilt(2, 0, 0);
+    input().tilt(2, 0, 0);
     parent->setAccelerometerEnabled(false);
-    input.tilt(3, 0, 0);
+    input().tilt(3, 0, 0);
     EXPECT_EQ(takeLog(), (std::vector<std::string>{"parent:tilt 2,0,0"}));
 
     // Clearing silences everyone, whoever held it.
     accelerometer().setDelegate(other);
     accelerometer().setDelegate(nullptr);
-    input.tilt(4, 0, 0);
+    input().tilt(4, 0, 0);
     EXPECT_TRUE(takeLog().empty());
 
     parent->setAccelerometerInterval(1.0f / 60);
@@ -88,8 +85,8 @@ TEST_F(AccelerometerTest, ListenerMayRemoveAndFreeItselfWhileReading) {
         layer->removeFromParent();  // exits (clearing the listener) and loses the scene's reference
         layer->name = "still alive";
     };
-    input.tilt(0, 0, 1);
-    input.tilt(0, 0, 1);
+    input().tilt(0, 0, 1);
+    input().tilt(0, 0, 1);
     EXPECT_EQ(takeLog(), (std::vector<std::string>{"layer:tilt 0,0,1"}));
     EXPECT_EQ(accelerometer().getDelegate(), nullptr);
 }

@@ -1,7 +1,6 @@
 // Back and menu keys: registration order, changes during a delivery, and layers that
 // register while they run.
 #include "EngineTest.h"
-#include "InputInjector.h"
 #include "RecordingLayer.h"
 
 #include "engine/input/KeypadDispatcher.h"
@@ -12,7 +11,6 @@
 
 using namespace engine;
 using testing_support::EngineTest;
-using testing_support::InputInjector;
 using testing_support::RecordingLayer;
 
 namespace {
@@ -31,7 +29,6 @@ protected:
         return out;
     }
     std::vector<std::string> log;
-    InputInjector input;
 };
 
 }  // namespace
@@ -50,14 +47,14 @@ TEST_F(KeypadDispatcherTest, KeysReachEveryDelegateInRegistrationOrder) {
     scene->addChild(late);
     late->setKeypadEnabled(true);
 
-    input.pressBack();
-    input.pressMenu();
+    input().pressBack();
+    input().pressMenu();
     EXPECT_EQ(takeLog(), (std::vector<std::string>{"parent:back", "child:back", "sibling:back",
                                                    "late:back", "parent:menu", "child:menu",
                                                    "sibling:menu", "late:menu"}));
     late->setKeypadEnabled(false);
     parent->removeFromParent();
-    input.pressBack();
+    input().pressBack();
     EXPECT_EQ(takeLog(), (std::vector<std::string>{"sibling:back"}));
 }
 
@@ -83,9 +80,9 @@ TEST_F(KeypadDispatcherTest, ChangesDuringADeliveryTakeEffectAfterIt) {
         EXPECT_FALSE(keypad().hasDelegate(a));
         EXPECT_TRUE(keypad().hasDelegate(d));
     };
-    input.pressBack();
+    input().pressBack();
     EXPECT_EQ(takeLog(), (std::vector<std::string>{"a:back", "c:back"}));
-    input.pressBack();
+    input().pressBack();
     EXPECT_EQ(takeLog(), (std::vector<std::string>{"c:back", "d:back"}));
 }
 
@@ -98,9 +95,9 @@ TEST_F(KeypadDispatcherTest, CoveredSceneGetsNoKeysUntilItIsUncovered) {
     second->addChild(keyLayer("second"));
     director().pushScene(second);
     step();
-    input.pressBack();
+    input().pressBack();
     director().popScene();
     step();
-    input.pressBack();
+    input().pressBack();
     EXPECT_EQ(takeLog(), (std::vector<std::string>{"second:back", "first:back"}));
 }

@@ -1,7 +1,6 @@
 // Touch routing: asking order, swallowing, claims, multi-touch, registration changes
 // made during an event, lifetime of handlers, and the delivery switch.
 #include "EngineTest.h"
-#include "InputInjector.h"
 #include "TouchRecorder.h"
 
 #include "engine/base/AutoreleasePool.h"
@@ -15,7 +14,6 @@
 
 using namespace engine;
 using testing_support::EngineTest;
-using testing_support::InputInjector;
 using testing_support::RecordingStandard;
 using testing_support::RecordingTargeted;
 using testing_support::TouchLog;
@@ -63,7 +61,6 @@ public:  // the case tables call the helpers
     }
 
     TouchLog log;
-    InputInjector input;
 };
 
 }  // namespace
@@ -103,21 +100,21 @@ TEST_F(TouchDispatcherTest, AskingOrderAndSwallowing) {
         SCOPED_TRACE(c.what);
         dispatcher().removeAllDelegates();
         registerAll(c.registered);
-        input.touchDown(kAnywhere);
+        input().touchDown(kAnywhere);
         EXPECT_EQ(takeLog(), c.began);
-        input.touchCancel();
+        input().touchCancel();
         log.clear();
     }
 }
 
 TEST_F(TouchDispatcherTest, MovesEndsAndCancelsReachOnlyClaimers) {
     registerAll({{'S', "s", 0}, {'T', "b", 0, false, false}, {'T', "a", 0, false, true}});
-    input.drag(kAnywhere, Point(120, 100), 1);
+    input().drag(kAnywhere, Point(120, 100), 1);
     EXPECT_EQ(takeLog(), (TouchLog{"a:began#0", "b:began#0", "s:began[0]", "a:moved#0",
                                    "s:moved[0]", "a:ended#0", "s:ended[0]"}));
-    input.touchDown(kAnywhere);
+    input().touchDown(kAnywhere);
     log.clear();
-    input.touchCancel();
+    input().touchCancel();
     EXPECT_EQ(takeLog(), (TouchLog{"a:cancelled#0", "s:cancelled[0]"}));
 }
 
@@ -125,14 +122,14 @@ TEST_F(TouchDispatcherTest, MultiTouchGoesByAscendingIdAndStandardHandlersGetThe
     RecordingTargeted* a = targeted("a", 0, true);
     a->onBegan = [a](Touch* t) { a->claims = t->getID() == 2; };
     standard("s", 0);
-    input.touchesDown({{3, kAnywhere}, {2, kAnywhere}, {1, kAnywhere}});
-    input.touchesMove({{1, kAnywhere}, {2, kAnywhere}, {3, kAnywhere}});
-    input.touchesUp({{2, kAnywhere}, {3, kAnywhere}, {1, kAnywhere}});
+    input().touchesDown({{3, kAnywhere}, {2, kAnywhere}, {1, kAnywhere}});
+    input().touchesMove({{1, kAnywhere}, {2, kAnywhere}, {3, kAnywhere}});
+    input().touchesUp({{2, kAnywhere}, {3, kAnywhere}, {1, kAnywhere}});
     EXPECT_EQ(takeLog(), (TouchLog{"a:began#1", "a:began#2", "a:began#3", "s:began[1,3]",
                                    "a:moved#2", "s:moved[1,3]", "a:ended#2", "s:ended[1,3]"}));
     // A set that is wholly swallowed does not call the standard handlers at all.
-    input.touchDown(kAnywhere, 2);
-    input.touchUp(kAnywhere, 2);
+    input().touchDown(kAnywhere, 2);
+    input().touchUp(kAnywhere, 2);
     EXPECT_EQ(takeLog(), (TouchLog{"a:began#2", "a:ended#2"}));
 }
 
@@ -140,8 +137,8 @@ TEST_F(TouchDispatcherTest, RegistrationRules) {
     RecordingTargeted* a = targeted("a", 0, false, false);
     RecordingTargeted* b = targeted("b", 0, false, false);
     auto order = [&] {
-        input.touchDown(kAnywhere);
-        input.touchCancel();
+        input().touchDown(kAnywhere);
+        input().touchCancel();
         return takeLog();
     };
     EXPECT_EQ(order(), (TouchLog{"b:began#0", "a:began#0"}));
@@ -237,11 +234,11 @@ TEST_F(TouchDispatcherTest, ChangesDuringAnEventTakeEffectAfterIt) {
             c.change(f);
         };
         (c.host == 'a' ? f.a : f.b)->onBegan = hook;
-        input.tap(kAnywhere);
+        input().tap(kAnywhere);
         EXPECT_EQ(takeLog(), c.tap);
-        input.touchDown(kAnywhere);
+        input().touchDown(kAnywhere);
         EXPECT_EQ(takeLog(), c.next);
-        input.touchCancel();
+        input().touchCancel();
         log.clear();
     }
 }
@@ -257,7 +254,7 @@ TEST_F(TouchDispatcherTest, PendingChangesAnswerTheQueryAtOnce) {
         seen = {dispatcher().hasDelegate(a), dispatcher().hasDelegate(b),
                 dispatcher().hasDelegate(c.get())};
     };
-    input.tap(kAnywhere);
+    input().tap(kAnywhere);
     EXPECT_EQ(seen, (std::vector<bool>{true, false, true}));
     EXPECT_FALSE(dispatcher().hasDelegate(b));
     EXPECT_TRUE(dispatcher().hasDelegate(c.get()));
@@ -269,8 +266,8 @@ TEST_F(TouchDispatcherTest, HandlerRemovedDuringAnEventGetsNoneOfItsOtherTouches
     a->onBegan = [&](Touch* t) {
         if (t->getID() == 1) dispatcher().removeDelegate(a);
     };
-    input.touchesDown({{1, kAnywhere}, {2, kAnywhere}});
-    input.touchesUp({{1, kAnywhere}, {2, kAnywhere}});
+    input().touchesDown({{1, kAnywhere}, {2, kAnywhere}});
+    input().touchesUp({{1, kAnywhere}, {2, kAnywhere}});
     EXPECT_EQ(takeLog(), (TouchLog{"a:began#1", "b:began#1", "b:began#2", "b:ended#1", "b:ended#2"}));
 }
 
@@ -307,20 +304,20 @@ TEST_F(TouchDispatcherTest, SwallowingHandlerThatRemovesAndFreesItselfStillHides
     dispatcher().addStandardDelegate(below, below, 0);
     ASSERT_EQ(SelfRemovingLayer::alive, 1);
 
-    input.drag(kAnywhere, Point(150, 150), 3);
+    input().drag(kAnywhere, Point(150, 150), 3);
     EXPECT_EQ(takeLog(), (TouchLog{"removed, touches 1"}));
     EXPECT_EQ(SelfRemovingLayer::alive, 0);
-    input.tap(kAnywhere);
+    input().tap(kAnywhere);
     EXPECT_EQ(takeLog(), (TouchLog{"below:began[0]", "below:ended[0]"}));
 }
 
 TEST_F(TouchDispatcherTest, SwallowedTouchStaysHiddenAfterItsClaimerLeaves) {
     RecordingTargeted* a = targeted("a", 0, true);
     standard("s", 0);
-    input.touchDown(kAnywhere);
+    input().touchDown(kAnywhere);
     dispatcher().removeDelegate(a);
-    input.touchMove(Point(110, 100));
-    input.touchUp(Point(110, 100));
+    input().touchMove(Point(110, 100));
+    input().touchUp(Point(110, 100));
     EXPECT_EQ(takeLog(), (TouchLog{"a:began#0"}));
 }
 
@@ -341,7 +338,7 @@ TEST_F(TouchDispatcherTest, DelegatesAreRetainedWhileRegistered) {
     dispatcher().addTargetedDelegate(h, h, 0, false);
     AutoreleasePool::instance().drain();
     ASSERT_EQ(CountedHandler::alive, 1);
-    input.tap(kAnywhere);
+    input().tap(kAnywhere);
     EXPECT_EQ(takeLog(), (TouchLog{"h:began#0", "h:ended#0"}));
 
     // Removed from inside its own callback: alive until the event is over.
@@ -349,7 +346,7 @@ TEST_F(TouchDispatcherTest, DelegatesAreRetainedWhileRegistered) {
         dispatcher().removeDelegate(h);
         log.push_back("alive " + std::to_string(CountedHandler::alive));
     };
-    input.tap(kAnywhere);
+    input().tap(kAnywhere);
     EXPECT_EQ(takeLog(), (TouchLog{"h:began#0", "h:ended#0", "alive 1"}));
     EXPECT_EQ(CountedHandler::alive, 0);
 }
@@ -359,21 +356,21 @@ TEST_F(TouchDispatcherTest, NothingIsDeliveredWhileSwitchedOff) {
     standard("s", 0);
 
     // Claimed before, ended while off: dropped, and the claim is let go.
-    input.touchDown(kAnywhere);
-    RefPtr<Touch> first = input.touches().touchWithId(0);
+    input().touchDown(kAnywhere);
+    RefPtr<Touch> first = input().touches().touchWithId(0);
     dispatcher().setDispatchEvents(false);
-    input.touchMove(Point(120, 100));
-    input.touchUp(Point(120, 100));
+    input().touchMove(Point(120, 100));
+    input().touchUp(Point(120, 100));
     AutoreleasePool::instance().drain();
     EXPECT_EQ(first->retainCount(), 1u);
 
     // Began while off, ended after: none of it arrives.
-    input.touchDown(kAnywhere, 1);
+    input().touchDown(kAnywhere, 1);
     dispatcher().setDispatchEvents(true);
-    input.touchMove(Point(130, 100), 1);
-    input.touchUp(Point(130, 100), 1);
+    input().touchMove(Point(130, 100), 1);
+    input().touchUp(Point(130, 100), 1);
     EXPECT_EQ(takeLog(), (TouchLog{"a:began#0", "s:began[0]"}));
 
-    input.tap(kAnywhere, 2);
+    input().tap(kAnywhere, 2);
     EXPECT_EQ(takeLog(), (TouchLog{"a:began#2", "s:began[2]", "a:ended#2", "s:ended[2]"}));
 }

@@ -48,38 +48,38 @@ TEST_F(TouchInputTest, FramePixelsBecomeViewAndGLPoints) {
             gl = t->getLocation();
             glPrevious = t->getPreviousLocation();
         };
-        TouchInput input(TouchUnits::FramePixels);
-        input.began(std::span<const RawTouch>(&c.down, 1));
-        input.moved(std::span<const RawTouch>(&c.move, 1));
+        TouchInput feed(TouchUnits::FramePixels);
+        feed.began(std::span<const RawTouch>(&c.down, 1));
+        feed.moved(std::span<const RawTouch>(&c.move, 1));
         EXPECT_TRUE(view.fuzzyEquals(c.view, 1e-3f)) << view.x << "," << view.y;
         EXPECT_TRUE(previous.fuzzyEquals(c.previousView, 1e-3f));
         EXPECT_TRUE(gl.fuzzyEquals(c.gl, 1e-3f)) << gl.x << "," << gl.y;
         EXPECT_TRUE(glPrevious.fuzzyEquals(director().convertToGL(c.previousView), 1e-3f));
-        input.cancelAll();
+        feed.cancelAll();
         director().getTouchDispatcher().removeAllDelegates();
     }
 }
 
 TEST_F(TouchInputTest, FingersAreTrackedById) {
     watch();
-    TouchInput input;  // view points
+    TouchInput feed;  // view points
     const RawTouch two[] = {{7, 10, 10}, {3, 20, 20}};
-    input.began(two);
-    input.began(7, 50, 50);  // already down: ignored
-    input.moved(9, 50, 50);  // never down: ignored
-    EXPECT_EQ(input.activeCount(), 2u);
-    EXPECT_EQ(input.touchWithId(7)->getLocationInView(), Point(10, 10));
-    input.ended(3, 20, 20);
-    input.ended(3, 20, 20);  // already up: ignored
-    EXPECT_EQ(input.touchWithId(3), nullptr);
-    input.cancelAll();
-    EXPECT_EQ(input.activeCount(), 0u);
+    feed.began(two);
+    feed.began(7, 50, 50);  // already down: ignored
+    feed.moved(9, 50, 50);  // never down: ignored
+    EXPECT_EQ(feed.activeCount(), 2u);
+    EXPECT_EQ(feed.touchWithId(7)->getLocationInView(), Point(10, 10));
+    feed.ended(3, 20, 20);
+    feed.ended(3, 20, 20);  // already up: ignored
+    EXPECT_EQ(feed.touchWithId(3), nullptr);
+    feed.cancelAll();
+    EXPECT_EQ(feed.activeCount(), 0u);
     EXPECT_EQ(log, (TouchLog{"h:began#3", "h:began#7", "h:ended#3", "h:cancelled#7"}));
 
     // Beyond the platform's finger count a new finger is ignored until one lifts.
-    for (int id = 0; id < static_cast<int>(TouchInput::kMaxTouches) + 2; ++id) input.began(id, 1, 1);
-    EXPECT_EQ(input.activeCount(), TouchInput::kMaxTouches);
-    EXPECT_EQ(input.touchWithId(static_cast<int>(TouchInput::kMaxTouches)), nullptr);
-    input.reset();
-    EXPECT_EQ(input.activeCount(), 0u);
+    for (int id = 0; id < static_cast<int>(TouchInput::kMaxTouches) + 2; ++id) feed.began(id, 1, 1);
+    EXPECT_EQ(feed.activeCount(), TouchInput::kMaxTouches);
+    EXPECT_EQ(feed.touchWithId(static_cast<int>(TouchInput::kMaxTouches)), nullptr);
+    feed.reset();
+    EXPECT_EQ(feed.activeCount(), 0u);
 }

@@ -1,7 +1,6 @@
 // Layer touch switches: when and how a layer registers, its modes and priorities, and
 // the registration order of a layer and its children.
 #include "EngineTest.h"
-#include "InputInjector.h"
 #include "RecordingLayer.h"
 
 #include "engine/input/TouchDispatcher.h"
@@ -12,7 +11,6 @@
 
 using namespace engine;
 using testing_support::EngineTest;
-using testing_support::InputInjector;
 using testing_support::RecordingLayer;
 
 namespace {
@@ -44,7 +42,6 @@ protected:
     TouchDispatcher& dispatcher() { return director().getTouchDispatcher(); }
 
     std::vector<std::string> log;
-    InputInjector input;
 };
 
 // Registers its standard handler at another priority, as subclasses may.
@@ -61,15 +58,15 @@ TEST_F(LayerTest, TouchSwitchRegistersWhileRunning) {
     EXPECT_FALSE(dispatcher().hasDelegate(layer));  // not before it enters
     Scene* scene = run({layer});
     EXPECT_TRUE(dispatcher().hasDelegate(layer));
-    input.tap(kAnywhere);
+    input().tap(kAnywhere);
     EXPECT_EQ(takeLog(), (std::vector<std::string>{"layer:touchesBegan[0]", "layer:touchesEnded[0]"}));
 
     layer->setTouchEnabled(false);
-    input.tap(kAnywhere);
+    input().tap(kAnywhere);
     layer->setTouchEnabled(true);  // running: at once
-    input.touchDown(kAnywhere);
+    input().touchDown(kAnywhere);
     EXPECT_EQ(takeLog(), (std::vector<std::string>{"layer:touchesBegan[0]"}));
-    input.touchCancel();
+    input().touchCancel();
 
     RefPtr<RecordingLayer> keep = layer;
     layer->removeFromParentAndCleanup(false);
@@ -84,8 +81,8 @@ TEST_F(LayerTest, SwitchedOnDuringADispatchSeesNothingOfThatEvent) {
     RecordingLayer* late = RecordingLayer::create("late", &log);
     run({trigger, late});
     trigger->onTouch = [&] { late->setTouchEnabled(true); };
-    input.tap(kAnywhere);
-    input.tap(kAnywhere);
+    input().tap(kAnywhere);
+    input().tap(kAnywhere);
     // Registered during the began, it gets the end: that is a later event.
     EXPECT_EQ(takeLog(), (std::vector<std::string>{"trigger:touchBegan#0", "late:touchesEnded[0]",
                                                    "trigger:touchBegan#0", "late:touchesBegan[0]",
@@ -103,8 +100,8 @@ TEST_F(LayerTest, ModesPrioritiesAndRegistrationOrder) {
     early->log = &log;
     early->setTouchEnabled(true);
     run({parent, early});
-    input.touchDown(kAnywhere);
-    input.touchCancel();
+    input().touchDown(kAnywhere);
+    input().touchCancel();
     // Children register after their parent, so at equal priority they are asked first.
     EXPECT_EQ(takeLog(), (std::vector<std::string>{"early:touchesBegan[0]", "child:touchesBegan[0]",
                                                    "parent:touchesBegan[0]"}));
@@ -113,12 +110,12 @@ TEST_F(LayerTest, ModesPrioritiesAndRegistrationOrder) {
     // every standard handler.
     RecordingLayer* modal = touchLayer("modal", TouchMode::OneByOne, 50);
     director().getRunningScene()->addChild(modal);
-    input.tap(kAnywhere);
+    input().tap(kAnywhere);
     EXPECT_EQ(takeLog(), (std::vector<std::string>{"modal:touchBegan#0", "modal:touchEnded#0"}));
     modal->setTouchPriority(-127);
     modal->claims = false;
-    input.touchDown(kAnywhere);
-    input.touchCancel();
+    input().touchDown(kAnywhere);
+    input().touchCancel();
     EXPECT_EQ(takeLog(), (std::vector<std::string>{"modal:touchBegan#0", "early:touchesBegan[0]",
                                                    "child:touchesBegan[0]", "parent:touchesBegan[0]"}));
 }
@@ -131,10 +128,10 @@ TEST_F(LayerTest, CoveredLayerRegistersAgainWhenUncovered) {
     director().pushScene(cover);
     step();
     EXPECT_FALSE(dispatcher().hasDelegate(below));
-    input.tap(kAnywhere);
+    input().tap(kAnywhere);
     director().popScene();
     step();
-    input.tap(kAnywhere);
+    input().tap(kAnywhere);
     EXPECT_EQ(takeLog(), (std::vector<std::string>{"cover:touchesBegan[0]", "cover:touchesEnded[0]",
                                                    "below:touchesBegan[0]", "below:touchesEnded[0]"}));
 }

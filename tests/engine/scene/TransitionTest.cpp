@@ -1,7 +1,6 @@
 // Scene transitions: the lifecycle of both scenes frame by frame, touch blocking, the
 // end state against a plain replace, a replace before the end, and the motion drawn.
 #include "EngineTest.h"
-#include "InputInjector.h"
 #include "RecordingLayer.h"
 
 #include "engine/input/Accelerometer.h"
@@ -21,7 +20,6 @@
 
 using namespace engine;
 using testing_support::EngineTest;
-using testing_support::InputInjector;
 using testing_support::RecordingLayer;
 
 namespace {
@@ -101,7 +99,7 @@ protected:
     }
     // A fresh director between the cases of a table.
     void restart() {
-        input.touches().reset();
+        input().touches().reset();
         director().resetForTests();
         setFrameSize(320, 480);
         director().setOpenGLView();
@@ -115,7 +113,6 @@ protected:
 
     std::vector<std::string> lifecycle;
     std::vector<std::string> inputs;
-    InputInjector input;
 };
 
 const Point kAnywhere(160, 240);
@@ -125,7 +122,7 @@ const Point kAnywhere(160, 240);
 TEST_F(TransitionTest, LifecycleFrameByFrameWithTouchesBlocked) {
     TracingScene* a = startWith("A");
     // A finger already down on A when the transition starts.
-    input.touchDown(kAnywhere, 1);
+    input().touchDown(kAnywhere, 1);
     TracingScene* b = TracingScene::make("B", &inputs);
     director().replaceScene(TransitionSlideIn::createFromRight(0.3f, b));
     take(inputs);
@@ -139,10 +136,10 @@ TEST_F(TransitionTest, LifecycleFrameByFrameWithTouchesBlocked) {
     EXPECT_EQ(b->updates, 6);             // the incoming one runs from its enter
 
     // No touch reaches anyone meanwhile, including the finger claimed before.
-    input.touchMove(Point(170, 240), 1);
-    input.touchUp(Point(170, 240), 1);
-    input.touchDown(kAnywhere, 2);  // begins during, ends after: dropped as a whole
-    input.tap(kAnywhere, 3);
+    input().touchMove(Point(170, 240), 1);
+    input().touchUp(Point(170, 240), 1);
+    input().touchDown(kAnywhere, 2);  // begins during, ends after: dropped as a whole
+    input().tap(kAnywhere, 3);
     step(12);  // frames 7 to 18: time reaches 0.3 s in frame 18
     EXPECT_TRUE(director().getRunningScene()->isTransition());
     EXPECT_TRUE(director().isSceneChangePending());
@@ -152,9 +149,9 @@ TEST_F(TransitionTest, LifecycleFrameByFrameWithTouchesBlocked) {
     EXPECT_EQ(take(lifecycle), (std::vector<std::string>{"19 A.exit", "19 A.cleanup", "19 A.dtor",
                                                          "19 B.didFinish"}));
     EXPECT_EQ(director().getRunningScene(), b);
-    input.touchUp(kAnywhere, 2);
+    input().touchUp(kAnywhere, 2);
     EXPECT_TRUE(take(inputs).empty());
-    input.tap(kAnywhere, 4);
+    input().tap(kAnywhere, 4);
     EXPECT_EQ(take(inputs), (std::vector<std::string>{"B:touchesBegan[4]", "B:touchesEnded[4]"}));
     step(2);
     EXPECT_TRUE(lifecycle.empty());
@@ -206,9 +203,9 @@ TEST_F(TransitionTest, EndStateEqualsAPlainReplace) {
         step();
         ASSERT_EQ(director().getRunningScene(), b);
         take(inputs);
-        input.tap(kAnywhere);
-        input.pressBack();
-        input.tilt(0, 0, 1);
+        input().tap(kAnywhere);
+        input().pressBack();
+        input().tilt(0, 0, 1);
         EndState s{static_cast<TracingScene*>(b)->name, b->isRunning(), b->getPosition(),
                    director().getSceneCount(), TracingScene::alive,
                    director().getTouchDispatcher().isDispatchEvents(), take(inputs)};
@@ -240,7 +237,7 @@ TEST_F(TransitionTest, ReplacedBeforeItsEndBothScenesLeave) {
     EXPECT_EQ(director().getRunningScene(), c);
     EXPECT_EQ(TracingScene::alive, 1);
     take(inputs);
-    input.tap(kAnywhere);
+    input().tap(kAnywhere);
     EXPECT_EQ(take(inputs), (std::vector<std::string>{"C:touchesBegan[0]", "C:touchesEnded[0]"}));
 }
 
