@@ -113,6 +113,7 @@ void ControlButton::setTitleLabel(Node* label) {
     if (label_) removeChild(label_.get(), true);
     label_ = label;
     if (label) {
+        label->setAnchorPoint(Point(0.5f, 0.5f));
         applyColorAndOpacity(label);
         addChild(label, kLabelZ);
     }

@@ -73,12 +73,6 @@ void ControlSlider::setMaximumValue(float value) {
     setValue(value_);
 }
 
-void ControlSlider::setEnabled(bool enabled) {
-    Control::setEnabled(enabled);
-    // A disabled slider shows dimmed, as the engine's other disabled looks do.
-    if (thumb_) thumb_->setOpacity(enabled ? 255 : 128);
-}
-
 void ControlSlider::needsLayout() {
     if (!thumb_) return;
     float range = maximumValue_ - minimumValue_;

@@ -38,7 +38,6 @@ public:
     Sprite* getProgressSprite() const { return progress_.get(); }
     Sprite* getThumbSprite() const { return thumb_.get(); }
 
-    void setEnabled(bool enabled) override;
     void needsLayout() override;
 
     // A touch inside the box claims and sets the value from its x; moves set it again

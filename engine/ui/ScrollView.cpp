@@ -210,6 +210,14 @@ void ScrollView::addChild(Node* child, int zOrder, int tag) {
     }
 }
 
+void ScrollView::removeChild(Node* child, bool cleanup) {
+    if (container_ && child && child != container_.get() && child->getParent() == container_.get()) {
+        container_->removeChild(child, cleanup);
+    } else {
+        Layer::removeChild(child, cleanup);
+    }
+}
+
 void ScrollView::removeAllChildren() {
     if (container_) {
         container_->removeAllChildren();

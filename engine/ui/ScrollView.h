@@ -73,6 +73,7 @@ public:
     // Children given to the view go into the container, so they scroll.
     using Layer::addChild;
     void addChild(Node* child, int zOrder, int tag) override;
+    void removeChild(Node* child, bool cleanup = true) override;
     void removeAllChildren() override;
 
     void onExit() override;

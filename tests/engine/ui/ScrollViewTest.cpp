@@ -52,13 +52,33 @@ protected:
     InputInjector input;
 };
 
-TEST_F(ScrollViewTest, DefaultContainerIsAPlainNodeOfTheWindowSize) {
+TEST_F(ScrollViewTest, OwnsAReplaceableContainerThatTakesItsChildren) {
     ScrollView* plain = ScrollView::create(Size(100, 50));
     ASSERT_NE(plain, nullptr);
     ASSERT_NE(plain->getContainer(), nullptr);
     EXPECT_EQ(plain->getContentSize(), director().getWinSize());
     EXPECT_EQ(plain->getViewSize(), Size(100, 50));
     EXPECT_EQ(plain->getContentOffset(), Point(0, 0));
+
+    // Children given to the view scroll with the container.
+    Node* cell = Node::create();
+    plain->addChild(cell, 3, 7);
+    EXPECT_EQ(cell->getParent(), plain->getContainer());
+    EXPECT_EQ(plain->getContainer()->getChildByTag(7), cell);
+    plain->removeChild(cell);
+    EXPECT_EQ(cell->getParent(), nullptr);
+    plain->addChild(Node::create());
+    plain->removeAllChildren();
+    EXPECT_EQ(plain->getContainer()->getChildrenCount(), 0u);
+    EXPECT_EQ(plain->getContainer()->getParent(), plain);
+
+    // A new container replaces the old one and sets the limits from its size.
+    Node* content = Node::create();
+    content->setContentSize(Size(100, 80));
+    plain->setContainer(content);
+    EXPECT_EQ(plain->getContainer(), content);
+    EXPECT_EQ(plain->getChildrenCount(), 1u);
+    EXPECT_EQ(plain->minContainerOffset(), Point(0, -30));
 }
 
 TEST_F(ScrollViewTest, LimitsFollowViewAndScaledContent) {
