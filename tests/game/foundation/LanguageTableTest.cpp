@@ -95,7 +95,11 @@ TEST_F(LanguageTableTest, AJapaneseDeviceReadsJpTxtAndAnyOtherEnTxt) {
 }
 
 TEST_F(LanguageTableTest, AMissingKeyOrFileShowsTheKeyItself) {
-    QBLanguages* table = reload();  // the game's own files
+    engine::Device::setLanguageCode("ja");
+    EXPECT_STRNE(reload()->valueForString("click_to_eat"), "click_to_eat");
+    engine::Device::setLanguageCode("en");
+    QBLanguages* table = reload();  // the game's own files, which parse cleanly
+    EXPECT_FALSE(logs().contains("malformed"));
     EXPECT_STREQ(table->valueForString("click_to_eat"), "Tap to eat!");
     EXPECT_STREQ(table->valueForString("no_such_key"), "no_such_key");
     EXPECT_STREQ(table->valueForString(nullptr), "");
