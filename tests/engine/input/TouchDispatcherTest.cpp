@@ -23,7 +23,7 @@ namespace {
 const Point kAnywhere(100, 100);
 
 // One handler to register: 'T' targeted or 'S' standard.
-struct Spec {
+struct Registration {
     char kind;
     const char* name;
     int priority;
@@ -45,8 +45,8 @@ public:  // the case tables call the helpers
         dispatcher().addStandardDelegate(h, h, priority);
         return h;
     }
-    void registerAll(const std::vector<Spec>& specs) {
-        for (const Spec& s : specs) {
+    void registerAll(const std::vector<Registration>& list) {
+        for (const Registration& s : list) {
             if (s.kind == 'T') {
                 targeted(s.name, s.priority, s.swallows, s.claims);
             } else {
@@ -68,7 +68,7 @@ public:  // the case tables call the helpers
 TEST_F(TouchDispatcherTest, AskingOrderAndSwallowing) {
     struct Case {
         const char* what;
-        std::vector<Spec> registered;  // in registration order
+        std::vector<Registration> registered;  // in registration order
         TouchLog began;
     } cases[] = {
         {"targeted before standard whatever the priorities",

@@ -177,6 +177,13 @@ TEST_F(MenuTest, MovesSwitchTheSelectionToTheItemUnderTheFinger) {
     input().touchMove(Point(110, 241));
     input().touchUp(Point(110, 241));
     EXPECT_EQ(takeLog(), (std::vector<std::string>{"a+", "a-"}));
+
+    // Taken out of the menu while pressed: let go at the end, not activated.
+    input().touchDown(Point(210, 240));
+    RefPtr<MenuItem> keep = b;
+    menu->removeChild(b, true);
+    input().touchUp(Point(210, 240));
+    EXPECT_EQ(takeLog(), (std::vector<std::string>{"b+", "b-"}));
 }
 
 TEST_F(MenuTest, TracksOneTouchAndCancelActivatesNothing) {
@@ -261,6 +268,18 @@ TEST_F(MenuTest, CallbackMayRemoveTheMenuAndFreeItsTarget) {
     input().tap(Point(110, 240));
     EXPECT_EQ(takeLog(), (std::vector<std::string>{"a+", "a-", "a!", "below:touchesBegan[0]",
                                                    "below:touchesEnded[0]"}));
+}
+
+TEST_F(MenuTest, CallbackMayRebuildTheMenu) {
+    build();
+    target->then = [this] {
+        menu->removeAllChildren();  // the pressed item goes with its last owner
+        menu->addChild(item("c", Point(-50, 0)));
+    };
+    input().tap(Point(110, 240));
+    target->then = nullptr;
+    input().tap(Point(110, 240));
+    EXPECT_EQ(takeLog(), (std::vector<std::string>{"a+", "a-", "a!", "c+", "c-", "c!"}));
 }
 
 TEST_F(MenuTest, MadeFromAnArrayAndAligned) {
