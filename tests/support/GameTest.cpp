@@ -22,6 +22,7 @@ void GameTest::SetUp() {
 }
 
 void GameTest::TearDown() {
+    expectNoMissingPictures();
     EngineTest::TearDown();
     engine::JavaVMHolder::setJavaVM(nullptr);
     forgetBridgeClassForTests();
@@ -32,6 +33,20 @@ void GameTest::TearDown() {
     if (!assetDir_.empty()) {
         std::error_code ignored;
         fs::remove_all(assetDir_, ignored);
+    }
+}
+
+void GameTest::expectNoMissingPictures() {
+    // Only the shipped asset tree is checked: a test's own folder is incomplete by design.
+    if (missingPicturesAllowed_ || !assetDir_.empty()) return;
+    static const std::string kMissing = "TextureCache: no texture for ";
+    for (const std::string& line : logs().lines()) {
+        auto at = line.find(kMissing);
+        if (at != std::string::npos) {
+            ADD_FAILURE() << "the game asked for a picture the assets lack: "
+                          << line.substr(at + kMissing.size())
+                          << " (add it to assets/pictures.manifest)";
+        }
     }
 }
 

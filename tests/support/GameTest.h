@@ -26,6 +26,10 @@ protected:
     // Writes a file under the test's own asset folder (which it switches to first).
     void writeAsset(const std::string& name, const std::string& contents);
 
+    // Tests that ask for a missing picture on purpose say so; otherwise a picture the game
+    // asks for and the generated assets lack fails the test when it ends.
+    void allowMissingPictures() { missingPicturesAllowed_ = true; }
+
     // A director without GL view, as before the first renderer initialisation.
     void clearGLView();
     // A new process on the same device: engine services fresh and the store read again
@@ -36,8 +40,11 @@ protected:
 private:
     void resetGameServices();
 
+    void expectNoMissingPictures();
+
     std::unique_ptr<RecordingJni> jni_;
     std::string assetDir_;
+    bool missingPicturesAllowed_ = false;
 };
 
 }  // namespace testing_support
