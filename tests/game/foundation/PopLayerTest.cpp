@@ -202,6 +202,7 @@ TEST_F(PopLayerTest, LockItemsStartUnlockedAndNeedTheirPictures) {
     ASSERT_NE(item, nullptr);
     EXPECT_FALSE(item->isLocked);
     EXPECT_EQ(item->getContentSize(), engine::Size(80, 80));
+    allowMissingPictures();
     EXPECT_EQ(QBMenuLockItemImage::createLockItem("Uicommon/none.png", "Uicommon/ui_start1.png",
                                                   nullptr, &recorder,
                                                   engine::menuSelector(&Recorder::tapped)),
