@@ -83,23 +83,22 @@ BenchScene::BenchScene() {
     }
 }
 
-void BenchScene::drawFrame(engine::Surface& frame) const {
-    float scale = frame.width() / kDesignWidth;
-    engine::SurfaceDrawContext ctx(frame);
+void BenchScene::drawFrame(engine::SurfaceDrawContext& ctx, float shift) const {
+    float scale = ctx.target().width() / kDesignWidth;
     engine::Size bg = background_->getContentSize();
     ctx.setTransform(engine::AffineTransform{scale, 0, 0, scale, 0, 0});
     ctx.drawTexture(*background_, engine::Rect(engine::Point(), bg), bg, engine::kWhite, 255,
                     engine::kBlendPremultipliedOver);
-    for (const BenchSprite& s : sprites_) {
+    for (BenchSprite s : sprites_) {
         engine::Size size = s.texture->getContentSize();
+        s.position.x += shift;
         ctx.setTransform(spriteTransform(s, size.width, size.height, scale));
         ctx.drawTexture(*s.texture, engine::Rect(engine::Point(), size), size, s.colour, s.opacity,
                         engine::kBlendPremultipliedOver);
     }
 }
 
-void BenchScene::drawStroke(engine::Surface& canvas, int dabs) const {
-    engine::SurfaceDrawContext ctx(canvas);
+void BenchScene::drawStroke(engine::SurfaceDrawContext& ctx, int dabs) const {
     engine::Size size = brush_->getContentSize();
     for (int i = 0; i < dabs; ++i) {
         float t = static_cast<float>(i) / dabs;

@@ -5,6 +5,7 @@
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/RefPtr.h"
+#include "engine/render/SurfaceDrawContext.h"
 #include "engine/render/Texture2D.h"
 
 #include <vector>
@@ -24,11 +25,12 @@ public:
     // Textures and a fixed layout; the same for every frame size.
     BenchScene();
 
-    // Draws one frame into a frame of the given pixel width (height follows the design's
-    // aspect), scaling every quad by width / 320.
-    void drawFrame(engine::Surface& frame) const;
+    // Draws one frame through a context kept from frame to frame (as the frame renderer
+    // keeps its own), scaling every quad by the frame's width / 320. `shift` moves every
+    // sprite by that many design points.
+    void drawFrame(engine::SurfaceDrawContext& frame, float shift = 0) const;
     // Stamps `dabs` brush dabs along a curve into a 320 x 480 canvas.
-    void drawStroke(engine::Surface& canvas, int dabs) const;
+    void drawStroke(engine::SurfaceDrawContext& canvas, int dabs) const;
 
     static constexpr float kDesignWidth = 320;
     static constexpr float kDesignHeight = 533;

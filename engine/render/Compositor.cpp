@@ -1,14 +1,15 @@
-// Compositor: classifies each quad (whole-pixel copy, axis-aligned, rotated), culls it
-// against the clip, and runs the blend plan's pixman passes over its pixels.
+// Compositor: culls each quad against the clip, then blends it straight, or through its
+// footprint (sampled once at the origin, possibly kept), with the blend plan's passes.
 #include "engine/render/Compositor.h"
 
 #include "engine/platform/Log.h"
 #include "engine/render/BlendPlan.h"
+#include "engine/render/FootprintCache.h"
 #include "engine/render/PixelMath.h"
 #include "engine/render/QuadGeometry.h"
 #include "engine/render/Surface.h"
-#include "engine/render/TexelMapping.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/TexturedQuad.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,8 +25,6 @@ PixmanImagePtr makeOnePixel(pixman_format_code_t format, uint32_t* bits) {
     return image;
 }
 
-bool isWhite(Color3B c) { return c.r == 255 && c.g == 255 && c.b == 255; }
-
 }  // namespace
 
 Compositor::Compositor(Surface& target) : target_(target) {
@@ -37,32 +36,32 @@ Compositor::~Compositor() = default;
 
 namespace {
 
-bool integral(float v) { return std::fabs(v - std::nearbyint(v)) < 1e-4f; }
+// Larger quads (long repeating strips) are drawn straight, without a footprint.
+constexpr int64_t kMaxFootprintPixels = int64_t{2304} * 1024;
 
-// The texels bilinear sampling of `r` can reach: one more on each side.
-IntRect sampledTexels(const Rect& r) {
-    float x0 = std::min(r.getMinX(), r.getMaxX()), x1 = std::max(r.getMinX(), r.getMaxX());
-    float y0 = std::min(r.getMinY(), r.getMaxY()), y1 = std::max(r.getMinY(), r.getMaxY());
-    return {static_cast<int>(std::floor(x0)) - 1, static_cast<int>(std::floor(y0)) - 1,
-            static_cast<int>(std::ceil(x1)) + 1, static_cast<int>(std::ceil(y1)) + 1};
-}
-
-uint32_t modulationFactors(Color3B c, uint8_t opacity, bool tinted) {
-    if (!tinted) return packArgb(opacity, opacity, opacity, opacity);
-    return packArgb(mulDiv255(c.r, opacity), mulDiv255(c.g, opacity), mulDiv255(c.b, opacity), opacity);
-}
-
-void configureSampler(pixman_image_t* image, TexelMapping m, const IntRect& origin,
-                      const TexParams& params, pixman_repeat_t repeat) {
-    m.tx -= origin.x0;
-    m.ty -= origin.y0;
-    pixman_transform_t t = m.toPixman();
-    pixman_image_set_transform(image, &t);
-    TextureFilter filter = m.areaScale() <= 1.0 ? params.magFilter : params.minFilter;
-    pixman_image_set_filter(image,
-                            filter == TextureFilter::Nearest ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR,
-                            nullptr, 0);
-    pixman_image_set_repeat(image, repeat);
+FootprintKey footprintKey(const Texture2D& texture, const Rect& texRect, const Size& quadSize,
+                          const AffineTransform& t, Color3B color, uint8_t opacity) {
+    FootprintKey k;
+    std::memset(&k, 0, sizeof k);
+    k.textureStamp = texture.getSurface().stamp();
+    k.texRect[0] = texRect.origin.x;
+    k.texRect[1] = texRect.origin.y;
+    k.texRect[2] = texRect.size.width;
+    k.texRect[3] = texRect.size.height;
+    k.quadSize[0] = quadSize.width;
+    k.quadSize[1] = quadSize.height;
+    const float m[6] = {t.a, t.b, t.c, t.d, t.tx, t.ty};
+    std::memcpy(k.transform, m, sizeof m);
+    k.colour[0] = color.r;
+    k.colour[1] = color.g;
+    k.colour[2] = color.b;
+    k.opacity = opacity;
+    const TexParams& p = texture.getTexParams();
+    k.params[0] = static_cast<uint8_t>(p.minFilter);
+    k.params[1] = static_cast<uint8_t>(p.magFilter);
+    k.params[2] = static_cast<uint8_t>(p.wrapS);
+    k.params[3] = static_cast<uint8_t>(p.wrapT);
+    return k;
 }
 
 }  // namespace
@@ -73,95 +72,28 @@ void Compositor::drawTexture(const Texture2D& texture, const Rect& texRect, cons
     BlendPlan plan = planBlend(blend);
     if (plan.skip || (opacity == 0 && plan.bounded)) return;
     if (plan.unsupported) warnUnsupported(blend);
-    if (texRect.size.width == 0 || texRect.size.height == 0 || quadSize.width == 0 ||
-        quadSize.height == 0 || !target_.targetImage())
-        return;
-    const Surface& texels = texture.getSurface();
-    const int tw = texels.width(), th = texels.height();
-    if (tw == 0 || th == 0) return;
-
-    DeviceQuad quad = mapQuad(toTarget, Rect(0, 0, quadSize.width, quadSize.height));
-    const TexParams& params = texture.getTexParams();
-    const bool repeat = params.wrapS == TextureWrap::Repeat || params.wrapT == TextureWrap::Repeat;
-    // The rect in surface rows (counted from the bottom).
-    const Rect rowsUp(texRect.origin.x, th - texRect.origin.y - texRect.size.height,
-                      texRect.size.width, texRect.size.height);
-    const IntRect rectTexels{static_cast<int>(std::nearbyint(rowsUp.getMinX())),
-                             static_cast<int>(std::nearbyint(rowsUp.getMinY())),
-                             static_cast<int>(std::nearbyint(rowsUp.getMaxX())),
-                             static_cast<int>(std::nearbyint(rowsUp.getMaxY()))};
-    const bool tinted = !plan.alphaOnly && !isWhite(color);
-
-    Shape shape = Shape::Rect;
-    // A rotated quad whose rect is whole texels inside a clamped texture is bounded by
-    // sampling that rect alone, transparent beyond: no mask, edges smoothed over half a texel.
-    bool boundedBySampling = false;
-    if (!quad.axisAligned) {
-        boundedBySampling = plan.bounded && !repeat && texRect.size.width > 0 && texRect.size.height > 0 &&
-                            integral(rowsUp.getMinX()) && integral(rowsUp.getMinY()) &&
-                            integral(rowsUp.getMaxX()) && integral(rowsUp.getMaxY()) &&
-                            rectTexels.intersect(texels.bounds()) == rectTexels;
-        shape = boundedBySampling ? Shape::Rect : (plan.bounded ? Shape::CoverageMask : Shape::Rows);
-        if (boundedBySampling) {
-            // The smoothed edge reaches half a texel beyond the quad.
-            float hx = 0.5f * quadSize.width / texRect.size.width;
-            float hy = 0.5f * quadSize.height / texRect.size.height;
-            quad.pixels = mapQuad(toTarget, Rect(-hx, -hy, quadSize.width + 2 * hx,
-                                                 quadSize.height + 2 * hy)).pixels;
-        }
-    }
-    IntRect region = quad.pixels.intersect(clip).intersect(target_.bounds());
+    if (!target_.targetImage()) return;
+    TexturedQuad tq;
+    if (!tq.classify(texture, texRect, quadSize, toTarget, color, opacity, plan)) return;
+    IntRect region = tq.pixels().intersect(clip).intersect(target_.bounds());
     if (region.empty()) return;
 
-    TexelMapping mapping;
-    if (!mapTargetToTexels(toTarget, texRect, quadSize, tw, th, repeat, repeat, region, mapping))
+    if (plan.bounded && !plan.selfAlpha && tq.shape() == TexturedQuad::Shape::Rect &&
+        !tq.isWholePixelCopy() &&
+        drawThroughFootprint(texture, texRect, quadSize, toTarget, color, opacity, plan, clip)) {
+        target_.markChanged();
         return;
-
-    // Choose the sampled image: the texture itself, or a modulated copy of what is sampled
-    // (tint, and opacity where no mask can carry it).
-    bool modulate = tinted || (boundedBySampling && opacity < 255);
-    Layer src;
-    Layer modulation;
-    int dx = 0, dy = 0;
-    pixman_op_t op = plan.op;
-    if (quad.axisAligned && mapping.integerTranslation(dx, dy)) {
-        IntRect used = repeat ? texels.bounds()
-                              : IntRect{region.x0 + dx, region.y0 + dy, region.x1 + dx, region.y1 + dy}
-                                    .intersect(texels.bounds());
-        if (used.empty()) used = sampledTexels(rowsUp).intersect(texels.bounds());
-        pixman_image_t* image = texture.plainImage();
-        IntRect origin;
-        if (tinted) {
-            image = texture.modulatedTexels().prepare(texels, used, modulationFactors(color, opacity, true));
-            origin = used;
-        }
-        if (!image) return;
-        src = {image, dx - origin.x0, dy - origin.y0};
-        pixman_image_set_repeat(image, repeat ? PIXMAN_REPEAT_NORMAL : PIXMAN_REPEAT_PAD);
-    } else {
-        IntRect origin;
-        pixman_image_t* image = texture.samplerImage();
-        if (boundedBySampling) {
-            if (modulate || rectTexels != texels.bounds()) {
-                image = texture.modulatedTexels().prepare(texels, rectTexels,
-                                                         modulationFactors(color, opacity, tinted));
-                origin = rectTexels;
-            }
-        } else if (tinted) {
-            origin = repeat ? texels.bounds() : sampledTexels(rowsUp).intersect(texels.bounds());
-            image = texture.modulatedTexels().prepare(texels, origin, modulationFactors(color, opacity, true));
-        }
-        if (!image) return;
-        pixman_repeat_t mode = boundedBySampling ? PIXMAN_REPEAT_NONE
-                                                 : (repeat ? PIXMAN_REPEAT_NORMAL : PIXMAN_REPEAT_PAD);
-        configureSampler(image, mapping, origin, params, mode);
-        src = {image, 0, 0};
     }
-    if (!modulate && opacity < 255) modulation = opacityMask(opacity);
+    TexturedQuad::Source source;
+    if (!tq.bind(region, source)) return;
+
+    Layer src{source.image, source.dx, source.dy};
+    Layer modulation = source.opacityPending ? opacityMask(opacity) : Layer{};
+    Shape shape = tq.shape() == TexturedQuad::Shape::Rect
+                      ? Shape::Rect
+                      : (tq.shape() == TexturedQuad::Shape::CoverageMask ? Shape::CoverageMask : Shape::Rows);
     // An opaque texture drawn over without modulation replaces what is under it.
-    if (op == PIXMAN_OP_OVER && texture.isOpaque() && !modulate && opacity == 255 &&
-        quad.axisAligned && !plan.selfAlpha)
-        op = PIXMAN_OP_SRC;
+    pixman_op_t op = plan.op == PIXMAN_OP_OVER && source.opaque ? PIXMAN_OP_SRC : plan.op;
 
     Pass passes[2];
     int count = 0;
@@ -170,7 +102,7 @@ void Compositor::drawTexture(const Texture2D& texture, const Rect& texRect, cons
         passes[count++] = {op, src, modulation};
         if (shape == Shape::CoverageMask) {
             // The coverage mask carries the opacity.
-            coverageValue = opacity < 255 && !modulate ? opacity : 255;
+            coverageValue = source.opacityPending ? opacity : 255;
             passes[0].mask = {};
         }
     } else {
@@ -185,7 +117,7 @@ void Compositor::drawTexture(const Texture2D& texture, const Rect& texRect, cons
         if (shape == Shape::CoverageMask) {
             // The mask slot holds the source itself: cut the quad's shape into the scratch.
             if (!ensureCoverage()) return;
-            fillCoverage(quad, region, 255);
+            fillCoverage(tq.quad(), region, 255);
             pixman_image_composite32(PIXMAN_OP_IN_REVERSE, coverage_.get(), nullptr, scratch_.get(),
                                      region.x0, region.y0, 0, 0, region.x0, region.y0,
                                      region.width(), region.height());
@@ -193,8 +125,76 @@ void Compositor::drawTexture(const Texture2D& texture, const Rect& texRect, cons
             shape = Shape::Rect;
         }
     }
-    execute(passes, count, quad, region, shape, coverageValue);
+    execute(passes, count, tq.quad(), region, shape, coverageValue);
     target_.markChanged();
+}
+
+// The quad's source pixels are sampled with the whole-pixel translation taken out, into a
+// buffer at the origin, then blended: they depend only on what the key holds, so a quad
+// drawn again the same way (or moved by whole pixels only) can blend a stored copy with
+// the very same result. False: draw it straight.
+bool Compositor::drawThroughFootprint(const Texture2D& texture, const Rect& texRect,
+                                      const Size& quadSize, const AffineTransform& toTarget,
+                                      Color3B color, uint8_t opacity, const BlendPlan& plan,
+                                      const IntRect& clip) {
+    float ix = std::floor(toTarget.tx), iy = std::floor(toTarget.ty);
+    if (std::fabs(ix) > 1e6f || std::fabs(iy) > 1e6f) return false;
+    AffineTransform local = toTarget;
+    local.tx -= ix;
+    local.ty -= iy;
+    TexturedQuad probe;
+    if (!probe.classify(texture, texRect, quadSize, local, color, opacity, plan)) return false;
+    IntRect near = probe.pixels();
+    local.tx -= static_cast<float>(near.x0);
+    local.ty -= static_cast<float>(near.y0);
+    TexturedQuad tq;
+    if (!tq.classify(texture, texRect, quadSize, local, color, opacity, plan) ||
+        tq.shape() != TexturedQuad::Shape::Rect)
+        return false;
+    IntRect footprint = tq.pixels();
+    if (footprint.empty() || footprint.x0 < 0 || footprint.y0 < 0 ||
+        int64_t{footprint.x1} * footprint.y1 > kMaxFootprintPixels)
+        return false;
+    const int ox = static_cast<int>(ix) + near.x0, oy = static_cast<int>(iy) + near.y0;
+    IntRect shown{footprint.x0 + ox, footprint.y0 + oy, footprint.x1 + ox, footprint.y1 + oy};
+    IntRect region = shown.intersect(clip).intersect(target_.bounds());
+    if (region.empty()) return true;
+
+    FootprintCache& cache = FootprintCache::instance();
+    FootprintKey key = footprintKey(texture, texRect, quadSize, local, color, opacity);
+    pixman_op_t op = plan.op;
+    if (const FootprintCache::Entry* entry = cache.find(key)) {
+        if (op == PIXMAN_OP_OVER && entry->opaque) op = PIXMAN_OP_SRC;
+        pixman_image_composite32(op, entry->image.get(), nullptr, target_.targetImage(),
+                                 region.x0 - ox, region.y0 - oy, 0, 0, region.x0, region.y0,
+                                 region.width(), region.height());
+        return true;
+    }
+
+    TexturedQuad::Source source;
+    if (!tq.bind(footprint, source) || !ensureFootprint(footprint.x1, footprint.y1)) return false;
+    // A quad drawn repeatedly is sampled whole (even where clipped) and kept; any other only
+    // where it shows. Both go through the footprint buffer, so kept and fresh pixels agree.
+    bool keep = cache.noteMiss(key);
+    IntRect visible{region.x0 - ox, region.y0 - oy, region.x1 - ox, region.y1 - oy};
+    if (!keep && op == PIXMAN_OP_OVER && source.opaque) {
+        // Opaque samples replace what is under them, so the buffer would only be copied.
+        pixman_image_composite32(PIXMAN_OP_SRC, source.image, nullptr, target_.targetImage(),
+                                 visible.x0 + source.dx, visible.y0 + source.dy, 0, 0, region.x0,
+                                 region.y0, region.width(), region.height());
+        return true;
+    }
+    IntRect sampled = keep ? footprint : visible;
+    Pass sample{PIXMAN_OP_SRC, {source.image, source.dx, source.dy},
+                source.opacityPending ? opacityMask(opacity) : Layer{}};
+    composite(sample, footprint_.get(), sampled.x0, sampled.y0, sampled.width(), sampled.height());
+    if (op == PIXMAN_OP_OVER && source.opaque) op = PIXMAN_OP_SRC;
+    pixman_image_composite32(op, footprint_.get(), nullptr, target_.targetImage(), visible.x0,
+                             visible.y0, 0, 0, region.x0, region.y0, region.width(), region.height());
+    if (keep)
+        cache.store(key, footprint.x1, footprint.y1, source.opaque, footprintPixels_.data(),
+                    footprintWidth_);
+    return true;
 }
 
 void Compositor::fillRect(const Rect& rect, const AffineTransform& toTarget, Color3B color,
@@ -290,6 +290,17 @@ bool Compositor::ensureScratch() {
     scratchPixels_.assign(static_cast<std::size_t>(w) * h, 0u);
     scratch_.reset(pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, scratchPixels_.data(), w * 4));
     return scratch_ != nullptr;
+}
+
+bool Compositor::ensureFootprint(int width, int height) {
+    if (footprint_ && width <= footprintWidth_ && height <= footprintHeight_) return true;
+    int w = std::max(width, footprintWidth_), h = std::max(height, footprintHeight_);
+    footprint_.reset();
+    footprintPixels_.assign(static_cast<std::size_t>(w) * h, 0u);
+    footprint_.reset(pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, footprintPixels_.data(), w * 4));
+    footprintWidth_ = w;
+    footprintHeight_ = h;
+    return footprint_ != nullptr;
 }
 
 bool Compositor::ensureCoverage() {

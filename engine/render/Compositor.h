@@ -14,6 +14,7 @@ namespace engine {
 
 class Surface;
 class Texture2D;
+struct BlendPlan;
 struct DeviceQuad;
 
 class Compositor {
@@ -48,6 +49,9 @@ private:
     };
     enum class Shape { Rect, CoverageMask, Rows };
 
+    bool drawThroughFootprint(const Texture2D& texture, const Rect& texRect, const Size& quadSize,
+                              const AffineTransform& toTarget, Color3B color, uint8_t opacity,
+                              const BlendPlan& plan, const IntRect& clip);
     void execute(const Pass* passes, int count, const DeviceQuad& quad, const IntRect& region,
                  Shape shape, uint8_t coverageValue);
     void composite(const Pass& pass, pixman_image_t* dst, int x, int y, int w, int h);
@@ -55,6 +59,7 @@ private:
     void clearCoverage(const IntRect& region);
     bool ensureScratch();
     bool ensureCoverage();
+    bool ensureFootprint(int width, int height);
     Layer opacityMask(uint8_t opacity);
     Layer solidColor(Color3B color, uint8_t opacity);
     void warnUnsupported(BlendFunc blend);
@@ -69,6 +74,11 @@ private:
     std::vector<uint32_t> coveragePixels_;
     int coverageStride_ = 0;
     PixmanImagePtr coverage_;
+    // A quad's finished source pixels at the origin; grows to the largest quad seen.
+    std::vector<uint32_t> footprintPixels_;
+    int footprintWidth_ = 0;
+    int footprintHeight_ = 0;
+    PixmanImagePtr footprint_;
     // 1 x 1 repeating images rewritten per draw (pixman treats them as solid colours).
     uint32_t opacityBits_ = 0;
     uint32_t solidBits_ = 0;

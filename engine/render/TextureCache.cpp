@@ -4,6 +4,7 @@
 #include "engine/data/FileUtils.h"
 #include "engine/platform/Log.h"
 #include "engine/render/AdoptRef.h"
+#include "engine/render/FootprintCache.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture2D.h"
 
@@ -29,6 +30,7 @@ void TextureCache::resetForTests() {
     c.textures_.clear();
     c.testPictures_.clear();
     c.resolver_ = resolveWithFileUtils;
+    FootprintCache::instance().clear();
 }
 
 void TextureCache::setPathResolver(PathResolver resolver) {
@@ -82,6 +84,8 @@ void TextureCache::removeUnusedTextures() {
         if (it->second.texture->retainCount() == 1) it = textures_.erase(it);
         else ++it;
     }
+    // Scenes purge on the way in: the drawn quads of the scene going out go with them.
+    FootprintCache::instance().clear();
 }
 
 void TextureCache::removeAllTextures() { textures_.clear(); }

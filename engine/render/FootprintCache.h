@@ -1,0 +1,76 @@
+// Recently drawn quads as finished source pixels (sampled, tinted, shaped), keyed by
+// everything that decides them, so a quad drawn again the same way is a plain blend.
+// Shared by every compositor; GL thread only.
+#pragma once
+
+#include "engine/render/PixmanImage.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <list>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+// Compared byte for byte; built zeroed so padding never differs.
+struct FootprintKey {
+    uint64_t textureStamp;
+    float texRect[4];
+    float quadSize[2];
+    float transform[6];  // whole-pixel translation removed
+    uint8_t colour[3];
+    uint8_t opacity;
+    uint8_t params[4];
+
+    bool operator==(const FootprintKey& o) const;
+};
+
+struct FootprintKeyHash {
+    std::size_t operator()(const FootprintKey& k) const;
+};
+
+class FootprintCache {
+public:
+    struct Entry {
+        int width = 0;
+        int height = 0;
+        bool opaque = false;
+        std::vector<uint32_t> pixels;
+        PixmanImagePtr image;
+    };
+
+    static FootprintCache& instance();
+
+    // The entry of `key`, now the most recently used, or null.
+    const Entry* find(const FootprintKey& key);
+    // Records a miss; true when the key missed recently too, so it is drawn repeatedly
+    // and worth storing (a quad drawn once, or moving, is never stored).
+    bool noteMiss(const FootprintKey& key);
+    // Copies width x height pixels (rows `stride` pixels apart), evicting the least
+    // recently used entries beyond the budget. Null when it does not fit at all.
+    const Entry* store(const FootprintKey& key, int width, int height, bool opaque,
+                       const uint32_t* pixels, int stride);
+
+    void clear();
+    // Bytes of pixels kept at most; 0 disables storing.
+    void setBudget(std::size_t bytes);
+    std::size_t budget() const { return budget_; }
+    std::size_t bytes() const { return bytes_; }
+    std::size_t size() const { return lru_.size(); }
+
+private:
+    FootprintCache() = default;
+    void evictTo(std::size_t bytes);
+
+    using Item = std::pair<FootprintKey, Entry>;
+    std::list<Item> lru_;  // most recent first
+    std::unordered_map<FootprintKey, std::list<Item>::iterator, FootprintKeyHash> index_;
+    // Hashes of recent misses, one per slot: remembering costs no allocation.
+    std::array<uint64_t, 4096> recentMisses_{};
+    std::size_t budget_ = std::size_t{48} * 1024 * 1024;
+    std::size_t bytes_ = 0;
+};
+
+}  // namespace engine

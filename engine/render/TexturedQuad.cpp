@@ -1,0 +1,160 @@
+// TexturedQuad: shape choice and sampler set-up. Tint goes into a modulated copy of the
+// sampled texels so pixman's plain sampling paths apply; opacity rides on a mask where one
+// is free, otherwise in that copy too.
+#include "engine/render/TexturedQuad.h"
+
+#include "engine/render/ModulatedTexels.h"
+#include "engine/render/PixelMath.h"
+#include "engine/render/Surface.h"
+#include "engine/render/TexelMapping.h"
+#include "engine/render/Texture2D.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+bool integral(float v) { return std::fabs(v - std::nearbyint(v)) < 1e-4f; }
+
+// The texels bilinear sampling of `r` can reach: one more on each side.
+IntRect sampledTexels(const Rect& r) {
+    float x0 = std::min(r.getMinX(), r.getMaxX()), x1 = std::max(r.getMinX(), r.getMaxX());
+    float y0 = std::min(r.getMinY(), r.getMaxY()), y1 = std::max(r.getMinY(), r.getMaxY());
+    return {static_cast<int>(std::floor(x0)) - 1, static_cast<int>(std::floor(y0)) - 1,
+            static_cast<int>(std::ceil(x1)) + 1, static_cast<int>(std::ceil(y1)) + 1};
+}
+
+uint32_t modulationFactors(Color3B c, uint8_t opacity, bool tinted) {
+    if (!tinted) return packArgb(opacity, opacity, opacity, opacity);
+    return packArgb(mulDiv255(c.r, opacity), mulDiv255(c.g, opacity), mulDiv255(c.b, opacity), opacity);
+}
+
+void configureSampler(pixman_image_t* image, TexelMapping m, const IntRect& origin,
+                      const TexParams& params, pixman_repeat_t repeat) {
+    m.tx -= origin.x0;
+    m.ty -= origin.y0;
+    pixman_transform_t t = m.toPixman();
+    pixman_image_set_transform(image, &t);
+    TextureFilter filter = m.areaScale() <= 1.0 ? params.magFilter : params.minFilter;
+    pixman_image_set_filter(image,
+                            filter == TextureFilter::Nearest ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR,
+                            nullptr, 0);
+    pixman_image_set_repeat(image, repeat);
+}
+
+bool isWhite(Color3B c) { return c.r == 255 && c.g == 255 && c.b == 255; }
+
+}  // namespace
+
+bool TexturedQuad::classify(const Texture2D& texture, const Rect& texRect, const Size& quadSize,
+                            const AffineTransform& toTarget, Color3B color, uint8_t opacity,
+                            const BlendPlan& plan) {
+    const Surface& texels = texture.getSurface();
+    if (texels.empty() || texRect.size.width == 0 || texRect.size.height == 0 ||
+        quadSize.width == 0 || quadSize.height == 0)
+        return false;
+    texture_ = &texture;
+    texRect_ = texRect;
+    quadSize_ = quadSize;
+    toTarget_ = toTarget;
+    color_ = color;
+    opacity_ = opacity;
+    const TexParams& params = texture.getTexParams();
+    repeat_ = params.wrapS == TextureWrap::Repeat || params.wrapT == TextureWrap::Repeat;
+    tinted_ = !plan.alphaOnly && !isWhite(color);
+    const int th = texels.height();
+    rowsUp_ = Rect(texRect.origin.x, th - texRect.origin.y - texRect.size.height, texRect.size.width,
+                   texRect.size.height);
+    rectTexels_ = {static_cast<int>(std::nearbyint(rowsUp_.getMinX())),
+                   static_cast<int>(std::nearbyint(rowsUp_.getMinY())),
+                   static_cast<int>(std::nearbyint(rowsUp_.getMaxX())),
+                   static_cast<int>(std::nearbyint(rowsUp_.getMaxY()))};
+
+    quad_ = mapQuad(toTarget, Rect(0, 0, quadSize.width, quadSize.height));
+    shape_ = Shape::Rect;
+    boundedBySampling_ = false;
+    if (quad_.axisAligned) return true;
+    // A rotated quad whose rect is whole texels inside a clamped texture is bounded by
+    // sampling that rect alone, transparent beyond: no mask, edges smoothed over half a texel.
+    boundedBySampling_ = plan.bounded && !repeat_ && texRect.size.width > 0 &&
+                         texRect.size.height > 0 && integral(rowsUp_.getMinX()) &&
+                         integral(rowsUp_.getMinY()) && integral(rowsUp_.getMaxX()) &&
+                         integral(rowsUp_.getMaxY()) &&
+                         rectTexels_.intersect(texels.bounds()) == rectTexels_;
+    if (boundedBySampling_) {
+        float hx = 0.5f * quadSize.width / texRect.size.width;
+        float hy = 0.5f * quadSize.height / texRect.size.height;
+        quad_.pixels =
+            mapQuad(toTarget, Rect(-hx, -hy, quadSize.width + 2 * hx, quadSize.height + 2 * hy)).pixels;
+    } else {
+        shape_ = plan.bounded ? Shape::CoverageMask : Shape::Rows;
+    }
+    return true;
+}
+
+bool TexturedQuad::isWholePixelCopy() const {
+    if (!quad_.axisAligned) return false;
+    const Surface& texels = texture_->getSurface();
+    TexelMapping mapping;
+    int dx, dy;
+    return mapTargetToTexels(toTarget_, texRect_, quadSize_, texels.width(), texels.height(), repeat_,
+                             repeat_, quad_.pixels, mapping) &&
+           mapping.integerTranslation(dx, dy);
+}
+
+bool TexturedQuad::bind(const IntRect& range, Source& out) const {
+    const Texture2D& texture = *texture_;
+    const Surface& texels = texture.getSurface();
+    const TexParams& params = texture.getTexParams();
+    TexelMapping mapping;
+    if (!mapTargetToTexels(toTarget_, texRect_, quadSize_, texels.width(), texels.height(), repeat_,
+                           repeat_, range, mapping))
+        return false;
+
+    bool modulate = tinted_ || (boundedBySampling_ && opacity_ < 255);
+    out = Source();
+    out.opacityPending = !modulate && opacity_ < 255;
+    out.opaque = texture.isOpaque() && !modulate && opacity_ == 255 && quad_.axisAligned;
+    int dx = 0, dy = 0;
+    IntRect origin;
+    pixman_image_t* image = nullptr;
+    if (quad_.axisAligned && mapping.integerTranslation(dx, dy)) {
+        image = texture.plainImage();
+        if (tinted_) {
+            IntRect used = repeat_ ? texels.bounds()
+                                   : IntRect{range.x0 + dx, range.y0 + dy, range.x1 + dx, range.y1 + dy}
+                                         .intersect(texels.bounds());
+            if (used.empty()) used = sampledTexels(rowsUp_).intersect(texels.bounds());
+            image = texture.modulatedTexels().prepare(texels, used, modulationFactors(color_, opacity_, true));
+            origin = used;
+        }
+        if (!image) return false;
+        pixman_image_set_repeat(image, repeat_ ? PIXMAN_REPEAT_NORMAL : PIXMAN_REPEAT_PAD);
+        out.image = image;
+        out.dx = dx - origin.x0;
+        out.dy = dy - origin.y0;
+        out.copy = true;
+        return true;
+    }
+    image = texture.samplerImage();
+    if (boundedBySampling_) {
+        if (modulate || rectTexels_ != texels.bounds()) {
+            image = texture.modulatedTexels().prepare(texels, rectTexels_,
+                                                     modulationFactors(color_, opacity_, tinted_));
+            origin = rectTexels_;
+        }
+    } else if (tinted_) {
+        origin = repeat_ ? texels.bounds() : sampledTexels(rowsUp_).intersect(texels.bounds());
+        image = texture.modulatedTexels().prepare(texels, origin, modulationFactors(color_, opacity_, true));
+    }
+    if (!image) return false;
+    configureSampler(image, mapping, origin, params,
+                     boundedBySampling_ ? PIXMAN_REPEAT_NONE
+                                        : (repeat_ ? PIXMAN_REPEAT_NORMAL : PIXMAN_REPEAT_PAD));
+    out.image = image;
+    return true;
+}
+
+}  // namespace engine

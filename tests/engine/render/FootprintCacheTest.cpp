@@ -1,0 +1,138 @@
+// Quads drawn again come from the footprint cache: identical to fresh sampling, never
+// stale after a texture changes, and clipped like any quad.
+#include "PictureFixtures.h"
+
+#include "engine/render/FootprintCache.h"
+#include "engine/render/Surface.h"
+#include "engine/render/SurfaceDrawContext.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using engine::AffineTransform;
+using engine::Color4B;
+using engine::FootprintCache;
+using engine::Rect;
+using engine::RefPtr;
+using engine::Size;
+using engine::Surface;
+using engine::SurfaceDrawContext;
+using engine::Texture2D;
+using namespace render_test;
+
+namespace {
+
+AffineTransform placed(float degrees, float scale, float x, float y) {
+    double r = degrees * M_PI / 180.0;
+    AffineTransform t;
+    t.a = static_cast<float>(std::cos(r)) * scale;
+    t.b = static_cast<float>(std::sin(r)) * scale;
+    t.c = -t.b;
+    t.d = t.a;
+    t.tx = x;
+    t.ty = y;
+    return t;
+}
+
+class FootprintCacheTest : public RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        picture = makeTexture(16, 12, [](int x, int y) {
+            uint8_t a = static_cast<uint8_t>(120 + 10 * y);
+            return Color4B{static_cast<uint8_t>(a * x / 16), static_cast<uint8_t>(a / 2),
+                           static_cast<uint8_t>(a - 5 * x), a};
+        });
+    }
+    void TearDown() override {
+        FootprintCache::instance().setBudget(std::size_t{48} * 1024 * 1024);
+        RenderTest::TearDown();
+    }
+    // Scaled, rotated, tinted, faded and erasing quads at fractional positions, shifted
+    // by whole pixels.
+    std::vector<uint8_t> drawScene(int shiftX = 0, int shiftY = 0) {
+        Surface surface(64, 48);
+        surface.clear({30, 40, 50, 255});
+        SurfaceDrawContext ctx(surface);
+        struct Quad {
+            AffineTransform t;
+            engine::Color3B colour;
+            uint8_t opacity;
+            engine::BlendFunc blend;
+        };
+        const Quad quads[] = {
+            {placed(0, 1.5f, 3.25f, 4.5f), engine::kWhite, 255, engine::kBlendPremultipliedOver},
+            {placed(33, 1.0f, 30.6f, 2.2f), {255, 120, 40}, 200, engine::kBlendPremultipliedOver},
+            {placed(0, 0.75f, 40.4f, 30.1f), engine::kWhite, 90, engine::kBlendPremultipliedOver},
+            {placed(-70, 1.0f, 20.5f, 30.5f), {10, 200, 255}, 255, {engine::kBlendOne, engine::kBlendOne}},
+            {placed(15, 1.25f, 8.7f, 24.3f), engine::kWhite, 255,
+             {engine::kBlendZero, engine::kBlendOneMinusSrcAlpha}},
+        };
+        for (const Quad& q : quads) {
+            AffineTransform t = q.t;
+            t.tx += shiftX;
+            t.ty += shiftY;
+            ctx.setTransform(t);
+            ctx.drawTexture(*picture, Rect(0, 0, 16, 12), Size(16, 12), q.colour, q.opacity, q.blend);
+        }
+        return surface.toRgba();
+    }
+
+    RefPtr<Texture2D> picture;
+};
+
+TEST_F(FootprintCacheTest, StoredQuadsMatchFreshSampling) {
+    FootprintCache& cache = FootprintCache::instance();
+    cache.setBudget(0);
+    std::vector<uint8_t> fresh = drawScene();
+    std::vector<uint8_t> freshShifted = drawScene(5, -3);
+    EXPECT_EQ(cache.size(), 0u);
+
+    cache.setBudget(std::size_t{4} * 1024 * 1024);
+    for (int pass = 0; pass < 3; ++pass) EXPECT_EQ(drawScene(), fresh) << "pass " << pass;
+    EXPECT_EQ(cache.size(), 5u);
+    EXPECT_EQ(drawScene(5, -3), freshShifted);  // whole-pixel moves reuse the same footprints
+    EXPECT_EQ(cache.size(), 5u);
+}
+
+TEST_F(FootprintCacheTest, ChangedTexelsAreNeverServedStale) {
+    Surface surface(40, 40);
+    SurfaceDrawContext ctx(surface);
+    ctx.setTransform(placed(20, 1.5f, 10.5f, 5.5f));
+    for (int i = 0; i < 3; ++i)
+        ctx.drawTexture(*picture, Rect(0, 0, 16, 12), Size(16, 12), engine::kWhite, 255,
+                        engine::kBlendPremultipliedOver);
+    ASSERT_GT(FootprintCache::instance().size(), 0u);
+    std::vector<uint8_t> blue(16 * 12 * 4);
+    for (std::size_t i = 0; i < blue.size(); i += 4) blue[i + 2] = blue[i + 3] = 255;
+    ASSERT_TRUE(picture->updatePixels(16, 12, blue.data()));
+    surface.clear();
+    ctx.drawTexture(*picture, Rect(0, 0, 16, 12), Size(16, 12), engine::kWhite, 255,
+                    engine::kBlendPremultipliedOver);
+    EXPECT_EQ(surface.pixel(18, 17), (Color4B{0, 0, 255, 255}));
+}
+
+TEST_F(FootprintCacheTest, StoredQuadsAreClippedAndPurgedWithTheTextures) {
+    Surface surface(40, 40);
+    SurfaceDrawContext ctx(surface);
+    ctx.setTransform(placed(0, 2.0f, 4.5f, 4.5f));  // covers about (4.5, 4.5) to (36.5, 28.5)
+    for (int i = 0; i < 2; ++i)
+        ctx.drawTexture(*picture, Rect(0, 0, 16, 12), Size(16, 12), engine::kWhite, 255,
+                        engine::kBlendPremultipliedOver);
+    ASSERT_EQ(FootprintCache::instance().size(), 1u);
+    surface.clear();
+    ctx.pushClipRect(Rect(10, 10, 5, 5));
+    ctx.drawTexture(*picture, Rect(0, 0, 16, 12), Size(16, 12), engine::kWhite, 255,
+                    engine::kBlendPremultipliedOver);
+    ctx.popClipRect();
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) {
+            bool inClip = x >= 10 && x < 15 && y >= 10 && y < 15;
+            ASSERT_EQ(surface.pixel(x, y).a > 0, inClip) << x << "," << y;
+        }
+    engine::TextureCache::instance().removeUnusedTextures();
+    EXPECT_EQ(FootprintCache::instance().size(), 0u);
+}
+
+}  // namespace
