@@ -96,6 +96,7 @@ TEST_F(ImageLabelTest, AOneGlyphTextDropsTheStoredSpace) {
 }
 
 TEST_F(ImageLabelTest, CharactersWithoutAPictureAreSkipped) {
+    allowMissingPictures();
     KRImageLabelSprite* label = KRImageLabelSprite::node();
     mapDigits(label, 10);
     label->mapTextWithImageName("x", "test/no_such_picture.png");

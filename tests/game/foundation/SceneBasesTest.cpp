@@ -138,6 +138,7 @@ TEST_F(SceneBasesTest, ALayerReplacedWithinEightTenthsOfASecondNeverAsksForTheAd
 }
 
 TEST_F(SceneBasesTest, TheBackgroundCoversTheWindowCentred) {
+    allowMissingPictures();  // one case asks for a missing picture on purpose
     setFrameSize(480, 800);  // 320 x 533.33
     QBBgLayer* background = QBBgLayer::layerWithFile("Uicommon/ui_bg_kj.jpg");
     ASSERT_NE(background, nullptr);
@@ -158,6 +159,7 @@ TEST_F(SceneBasesTest, TheBackgroundCoversTheWindowCentred) {
 }
 
 TEST_F(SceneBasesTest, ANewBackgroundKeepsTheRectPositionAndScale) {
+    allowMissingPictures();  // one case asks for a missing picture on purpose
     QBBgLayer* background = QBBgLayer::layerWithFile("Uicommon/ui_bg_kj.jpg");
     ASSERT_NE(background, nullptr);
     auto* sprite = static_cast<engine::Sprite*>(background->getChildren()[0].get());
