@@ -172,10 +172,12 @@ bool Compositor::drawThroughFootprint(const Texture2D& texture, const Rect& texR
     }
 
     TexturedQuad::Source source;
-    if (!tq.bind(footprint, source) || !ensureFootprint(footprint.x1, footprint.y1)) return false;
+    pixman_image_t* workspace = nullptr;
+    if (!tq.bind(footprint, source) || !(workspace = cache.workspace(footprint.x1, footprint.y1)))
+        return false;
     // A quad drawn repeatedly is sampled whole (even where clipped) and kept; any other only
     // where it shows. Both go through the footprint buffer, so kept and fresh pixels agree.
-    bool keep = cache.noteMiss(key);
+    bool keep = cache.noteMiss(key) && cache.fits(footprint.x1, footprint.y1);
     IntRect visible{region.x0 - ox, region.y0 - oy, region.x1 - ox, region.y1 - oy};
     if (!keep && op == PIXMAN_OP_OVER && source.opaque) {
         // Opaque samples replace what is under them, so the buffer would only be copied.
@@ -187,13 +189,13 @@ bool Compositor::drawThroughFootprint(const Texture2D& texture, const Rect& texR
     IntRect sampled = keep ? footprint : visible;
     Pass sample{PIXMAN_OP_SRC, {source.image, source.dx, source.dy},
                 source.opacityPending ? opacityMask(opacity) : Layer{}};
-    composite(sample, footprint_.get(), sampled.x0, sampled.y0, sampled.width(), sampled.height());
+    composite(sample, workspace, sampled.x0, sampled.y0, sampled.width(), sampled.height());
     if (op == PIXMAN_OP_OVER && source.opaque) op = PIXMAN_OP_SRC;
-    pixman_image_composite32(op, footprint_.get(), nullptr, target_.targetImage(), visible.x0,
+    pixman_image_composite32(op, workspace, nullptr, target_.targetImage(), visible.x0,
                              visible.y0, 0, 0, region.x0, region.y0, region.width(), region.height());
     if (keep)
-        cache.store(key, footprint.x1, footprint.y1, source.opaque, footprintPixels_.data(),
-                    footprintWidth_);
+        cache.store(key, footprint.x1, footprint.y1, source.opaque, cache.workspacePixels(),
+                    cache.workspaceStride());
     return true;
 }
 
@@ -290,17 +292,6 @@ bool Compositor::ensureScratch() {
     scratchPixels_.assign(static_cast<std::size_t>(w) * h, 0u);
     scratch_.reset(pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, scratchPixels_.data(), w * 4));
     return scratch_ != nullptr;
-}
-
-bool Compositor::ensureFootprint(int width, int height) {
-    if (footprint_ && width <= footprintWidth_ && height <= footprintHeight_) return true;
-    int w = std::max(width, footprintWidth_), h = std::max(height, footprintHeight_);
-    footprint_.reset();
-    footprintPixels_.assign(static_cast<std::size_t>(w) * h, 0u);
-    footprint_.reset(pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, footprintPixels_.data(), w * 4));
-    footprintWidth_ = w;
-    footprintHeight_ = h;
-    return footprint_ != nullptr;
 }
 
 bool Compositor::ensureCoverage() {

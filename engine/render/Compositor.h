@@ -59,7 +59,6 @@ private:
     void clearCoverage(const IntRect& region);
     bool ensureScratch();
     bool ensureCoverage();
-    bool ensureFootprint(int width, int height);
     Layer opacityMask(uint8_t opacity);
     Layer solidColor(Color3B color, uint8_t opacity);
     void warnUnsupported(BlendFunc blend);
@@ -74,11 +73,6 @@ private:
     std::vector<uint32_t> coveragePixels_;
     int coverageStride_ = 0;
     PixmanImagePtr coverage_;
-    // A quad's finished source pixels at the origin; grows to the largest quad seen.
-    std::vector<uint32_t> footprintPixels_;
-    int footprintWidth_ = 0;
-    int footprintHeight_ = 0;
-    PixmanImagePtr footprint_;
     // 1 x 1 repeating images rewritten per draw (pixman treats them as solid colours).
     uint32_t opacityBits_ = 0;
     uint32_t solidBits_ = 0;

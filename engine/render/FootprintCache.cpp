@@ -2,6 +2,7 @@
 // table, so noting them costs no allocation.
 #include "engine/render/FootprintCache.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace engine {
@@ -48,7 +49,7 @@ bool FootprintCache::noteMiss(const FootprintKey& key) {
 const FootprintCache::Entry* FootprintCache::store(const FootprintKey& key, int width, int height,
                                                    bool opaque, const uint32_t* pixels, int stride) {
     std::size_t need = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u;
-    if (width <= 0 || height <= 0 || need > budget_ / 4) return nullptr;
+    if (!fits(width, height)) return nullptr;
     if (index_.count(key)) return find(key);
     evictTo(budget_ - need);
     Entry entry;
@@ -75,6 +76,17 @@ void FootprintCache::evictTo(std::size_t bytes) {
         index_.erase(last.first);
         lru_.pop_back();
     }
+}
+
+pixman_image_t* FootprintCache::workspace(int width, int height) {
+    if (workspace_ && width <= workspaceWidth_ && height <= workspaceHeight_) return workspace_.get();
+    int w = std::max(width, workspaceWidth_), h = std::max(height, workspaceHeight_);
+    workspace_.reset();
+    workspacePixels_.assign(static_cast<std::size_t>(w) * h, 0u);
+    workspace_.reset(pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, workspacePixels_.data(), w * 4));
+    workspaceWidth_ = workspace_ ? w : 0;
+    workspaceHeight_ = workspace_ ? h : 0;
+    return workspace_.get();
 }
 
 void FootprintCache::clear() {

@@ -48,10 +48,21 @@ public:
     // Records a miss; true when the key missed recently too, so it is drawn repeatedly
     // and worth storing (a quad drawn once, or moving, is never stored).
     bool noteMiss(const FootprintKey& key);
+    // Whether an entry of that size can be stored under the budget.
+    bool fits(int width, int height) const {
+        return width > 0 && height > 0 &&
+               static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u <= budget_ / 4;
+    }
     // Copies width x height pixels (rows `stride` pixels apart), evicting the least
     // recently used entries beyond the budget. Null when it does not fit at all.
     const Entry* store(const FootprintKey& key, int width, int height, bool opaque,
                        const uint32_t* pixels, int stride);
+
+    // A buffer of at least width x height pixels where quads are sampled before blending,
+    // shared by every compositor; grows to the largest quad seen. Null when it cannot.
+    pixman_image_t* workspace(int width, int height);
+    const uint32_t* workspacePixels() const { return workspacePixels_.data(); }
+    int workspaceStride() const { return workspaceWidth_; }
 
     void clear();
     // Bytes of pixels kept at most; 0 disables storing.
@@ -70,6 +81,10 @@ private:
     // Hashes of recent misses, one per slot: remembering costs no allocation.
     std::array<uint64_t, 4096> recentMisses_{};
     std::size_t budget_ = std::size_t{48} * 1024 * 1024;
+    std::vector<uint32_t> workspacePixels_;
+    int workspaceWidth_ = 0;
+    int workspaceHeight_ = 0;
+    PixmanImagePtr workspace_;
     std::size_t bytes_ = 0;
 };
 
