@@ -18,6 +18,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 
 namespace {
@@ -39,6 +40,14 @@ std::vector<std::string> scheduledBonus() {
 
 class LaunchTest : public testing_support::GameTest {
 protected:
+    // The start screen is built from its pictures: lend the test's folder the generated ones.
+    void addStartScreenPictures() {
+        for (const char* folder : {"Uicommon", "zolq"})
+            std::filesystem::copy(std::string(CAKE_ASSET_DIR) + "/" + folder,
+                                  useOwnAssetFolder() + folder,
+                                  std::filesystem::copy_options::recursive);
+    }
+
     void SetUp() override {
         GameTest::SetUp();
         writeAsset("game.mp3", "");
@@ -182,6 +191,7 @@ TEST_F(LaunchTest, MusicLoopsAtOneFifthAndButtonSoundsArePreloaded) {
 }
 
 TEST_F(LaunchTest, CatalogueIsLoadedAndTheStartSceneRuns) {
+    addStartScreenPictures();
     launch();
     ASSERT_NE(game().materialsArray.get(), nullptr);
     ASSERT_NE(game().cakesArray.get(), nullptr);
@@ -196,6 +206,7 @@ TEST_F(LaunchTest, CatalogueIsLoadedAndTheStartSceneRuns) {
 TEST_F(LaunchTest, ALaunchWithoutCatalogueFilesGoesOn) {
     std::remove((useOwnAssetFolder() + "material.plist").c_str());
     std::remove((useOwnAssetFolder() + "cake.plist").c_str());
+    addStartScreenPictures();
     EXPECT_TRUE(launch());
     EXPECT_EQ(engine::MessageBox::shown().size(), 2u);
     EXPECT_EQ(game().materialsArray->count(), 0u);

@@ -1,19 +1,12 @@
-// The first scene and the mini-game hub as the launch and their callers use them.
+// The mini-game hub stand-in as its callers use it.
 #include "GameTest.h"
 
 #include "engine/scene/Scene.h"
-#include "hall/CK_StartScene.h"
 #include "minigames/MiniGameMainPage.h"
 
 namespace {
 
 class StandInScenesTest : public testing_support::GameTest {};
-
-TEST_F(StandInScenesTest, StartSceneIsAnEmptyScene) {
-    engine::Scene* scene = CK_StartScene::scene();
-    ASSERT_NE(scene, nullptr);
-    EXPECT_EQ(scene->getChildrenCount(), 0u);
-}
 
 TEST_F(StandInScenesTest, HubClosePopsBackToTheCallerAndEndsTheTimedEvent) {
     engine::Scene* caller = engine::Scene::create();

@@ -13,6 +13,8 @@
 #include "jni/GameRenderer.h"
 #include "jni/PubShareService.h"
 
+#include <filesystem>
+
 namespace {
 
 class PostCounter : public engine::Ref {
@@ -43,6 +45,10 @@ TEST_F(EntryPointsTest, LibraryLoadKeepsTheVmAndAsksForJni14) {
 }
 
 TEST_F(EntryPointsTest, FirstRendererCallSetsTheFrameAndLaunches) {
+    // The start screen is built from its pictures: lend the test's folder the generated ones.
+    for (const char* folder : {"Uicommon", "zolq"})
+        std::filesystem::copy(std::string(CAKE_ASSET_DIR) + "/" + folder,
+                              useOwnAssetFolder() + folder, std::filesystem::copy_options::recursive);
     Java_org_cakeshop_game_GameRenderer_nativeInit(jni().env(), nullptr, 480, 800);
     EXPECT_TRUE(director().hasOpenGLView());
     EXPECT_EQ(director().getGLView().getFrameSize(), engine::Size(480, 800));

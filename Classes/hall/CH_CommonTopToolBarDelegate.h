@@ -1,0 +1,17 @@
+// What the top tool bar reports to the scene that carries it: its Next and Back arrows
+// (and two reports the bar itself never makes use of).
+#pragma once
+
+class CH_CommonTopToolBarDelegate {
+public:
+    // Never called by the bar; kept for the scenes that override it.
+    virtual void onToolBarClickAddCoins() {}
+    // The level-up dialog was opened.
+    virtual void onToolBarUpgradeLevel() {}
+    virtual void onToolBarClickNext() {}
+    virtual void onToolBarClickBack() {}
+
+protected:
+    // Not deleted through this interface: delegates are never owned.
+    ~CH_CommonTopToolBarDelegate() = default;
+};
