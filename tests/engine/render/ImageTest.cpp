@@ -18,7 +18,7 @@ namespace {
 
 struct DecodeCase {
     const char* name;
-    PngSpec spec;
+    PngPicture picture;
     std::vector<Color4B> expected;  // row 0, left to right
 };
 
@@ -26,15 +26,15 @@ class PngDecodeTest : public RenderTest, public ::testing::WithParamInterface<De
 
 TEST_P(PngDecodeTest, GivesPremultipliedRgbaFromMemoryAndFile) {
     const DecodeCase& c = GetParam();
-    std::vector<uint8_t> bytes = encodePngFixture(c.spec);
+    std::vector<uint8_t> bytes = encodePngFixture(c.picture);
     TempFolder dir;
     writeFile(dir.file("picture.png"), bytes);
     RefPtr<Image> fromMemory = Image::createWithData(bytes.data(), bytes.size());
     RefPtr<Image> fromFile = Image::createWithFile(dir.file("picture.png"));
     for (Image* image : {fromMemory.get(), fromFile.get()}) {
         ASSERT_TRUE(image);
-        EXPECT_EQ(image->getWidth(), c.spec.width);
-        EXPECT_EQ(image->getHeight(), c.spec.height);
+        EXPECT_EQ(image->getWidth(), c.picture.width);
+        EXPECT_EQ(image->getHeight(), c.picture.height);
         EXPECT_EQ(image->getSourceFormat(), engine::ImageFormat::Png);
         for (std::size_t x = 0; x < c.expected.size(); ++x)
             EXPECT_EQ(image->pixelAt(static_cast<int>(x), 0), c.expected[x]) << "pixel " << x;
@@ -44,21 +44,21 @@ TEST_P(PngDecodeTest, GivesPremultipliedRgbaFromMemoryAndFile) {
 INSTANTIATE_TEST_SUITE_P(
     ColourTypes, PngDecodeTest,
     ::testing::Values(
-        DecodeCase{"rgba8", pngSpec(2, 1, PNG_COLOR_TYPE_RGBA, 8, {200, 100, 50, 128, 10, 20, 30, 255}),
+        DecodeCase{"rgba8", pngPicture(2, 1, PNG_COLOR_TYPE_RGBA, 8, {200, 100, 50, 128, 10, 20, 30, 255}),
                    {{100, 50, 25, 128}, {10, 20, 30, 255}}},
-        DecodeCase{"rgb8", pngSpec(2, 1, PNG_COLOR_TYPE_RGB, 8, {1, 2, 3, 250, 251, 252}),
+        DecodeCase{"rgb8", pngPicture(2, 1, PNG_COLOR_TYPE_RGB, 8, {1, 2, 3, 250, 251, 252}),
                    {{1, 2, 3, 255}, {250, 251, 252, 255}}},
-        DecodeCase{"gray8", pngSpec(2, 1, PNG_COLOR_TYPE_GRAY, 8, {77, 0}),
+        DecodeCase{"gray8", pngPicture(2, 1, PNG_COLOR_TYPE_GRAY, 8, {77, 0}),
                    {{77, 77, 77, 255}, {0, 0, 0, 255}}},
-        DecodeCase{"grayAlpha8", pngSpec(2, 1, PNG_COLOR_TYPE_GRAY_ALPHA, 8, {200, 0, 255, 51}),
+        DecodeCase{"grayAlpha8", pngPicture(2, 1, PNG_COLOR_TYPE_GRAY_ALPHA, 8, {200, 0, 255, 51}),
                    {{0, 0, 0, 0}, {51, 51, 51, 51}}},
-        DecodeCase{"gray1", pngSpec(2, 1, PNG_COLOR_TYPE_GRAY, 1, {0x80}),
+        DecodeCase{"gray1", pngPicture(2, 1, PNG_COLOR_TYPE_GRAY, 1, {0x80}),
                    {{255, 255, 255, 255}, {0, 0, 0, 255}}},
         DecodeCase{"paletteWithTransparency",
-                   pngSpec(2, 1, PNG_COLOR_TYPE_PALETTE, 8, {0, 1}, {255, 0, 0, 0, 0, 255}, {128}),
+                   pngPicture(2, 1, PNG_COLOR_TYPE_PALETTE, 8, {0, 1}, {255, 0, 0, 0, 0, 255}, {128}),
                    {{128, 0, 0, 128}, {0, 0, 255, 255}}},
         DecodeCase{"rgba16",
-                   pngSpec(1, 1, PNG_COLOR_TYPE_RGBA, 16, {0xFF, 0xFF, 0x00, 0x00, 0x80, 0x80, 0xFF, 0xFF}),
+                   pngPicture(1, 1, PNG_COLOR_TYPE_RGBA, 16, {0xFF, 0xFF, 0x00, 0x00, 0x80, 0x80, 0xFF, 0xFF}),
                    {{255, 0, 128, 255}}}),
     [](const ::testing::TestParamInfo<DecodeCase>& info) { return std::string(info.param.name); });
 
@@ -77,7 +77,7 @@ TEST_F(RenderTest, JpegDecodesOpaque) {
 
 // A real PNG whose header claims another size, with a valid checksum.
 std::vector<uint8_t> pngClaiming(uint32_t width, uint32_t height) {
-    std::vector<uint8_t> bytes = encodePngFixture(pngSpec(1, 1, PNG_COLOR_TYPE_RGB, 8, {1, 2, 3}));
+    std::vector<uint8_t> bytes = encodePngFixture(pngPicture(1, 1, PNG_COLOR_TYPE_RGB, 8, {1, 2, 3}));
     auto put32 = [&](std::size_t at, uint32_t v) {
         for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<uint8_t>(v >> (24 - 8 * i));
     };
@@ -127,7 +127,7 @@ TEST_P(RejectTest, GivesNullWithALogLine) {
 std::vector<uint8_t> noisePng() {
     std::vector<uint8_t> samples(64 * 64 * 4);
     for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<uint8_t>(i * 7919 >> 3);
-    return encodePngFixture(pngSpec(64, 64, PNG_COLOR_TYPE_RGBA, 8, samples));
+    return encodePngFixture(pngPicture(64, 64, PNG_COLOR_TYPE_RGBA, 8, samples));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -33,9 +33,9 @@ void appendBytes(png_structp png, png_bytep data, png_size_t length) {
 
 }  // namespace
 
-PngSpec pngSpec(int width, int height, int colorType, int bitDepth, std::vector<uint8_t> samples,
+PngPicture pngPicture(int width, int height, int colorType, int bitDepth, std::vector<uint8_t> samples,
                 std::vector<uint8_t> paletteRgb, std::vector<uint8_t> trns) {
-    PngSpec s;
+    PngPicture s;
     s.width = width;
     s.height = height;
     s.colorType = colorType;
@@ -46,23 +46,23 @@ PngSpec pngSpec(int width, int height, int colorType, int bitDepth, std::vector<
     return s;
 }
 
-std::vector<uint8_t> encodePngFixture(const PngSpec& spec) {
+std::vector<uint8_t> encodePngFixture(const PngPicture& picture) {
     std::vector<uint8_t> out;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
     png_set_write_fn(png, &out, appendBytes, nullptr);
-    png_set_IHDR(png, info, spec.width, spec.height, spec.bitDepth, spec.colorType,
+    png_set_IHDR(png, info, picture.width, picture.height, picture.bitDepth, picture.colorType,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     std::vector<png_color> palette;
-    for (std::size_t i = 0; i + 2 < spec.paletteRgb.size(); i += 3)
-        palette.push_back({spec.paletteRgb[i], spec.paletteRgb[i + 1], spec.paletteRgb[i + 2]});
+    for (std::size_t i = 0; i + 2 < picture.paletteRgb.size(); i += 3)
+        palette.push_back({picture.paletteRgb[i], picture.paletteRgb[i + 1], picture.paletteRgb[i + 2]});
     if (!palette.empty()) png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
-    if (!spec.trns.empty())
-        png_set_tRNS(png, info, spec.trns.data(), static_cast<int>(spec.trns.size()), nullptr);
+    if (!picture.trns.empty())
+        png_set_tRNS(png, info, picture.trns.data(), static_cast<int>(picture.trns.size()), nullptr);
     png_write_info(png, info);
-    std::size_t rowBytes = spec.samples.size() / spec.height;
-    for (int y = 0; y < spec.height; ++y)
-        png_write_row(png, spec.samples.data() + rowBytes * y);
+    std::size_t rowBytes = picture.samples.size() / picture.height;
+    for (int y = 0; y < picture.height; ++y)
+        png_write_row(png, picture.samples.data() + rowBytes * y);
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return out;

@@ -32,7 +32,7 @@ private:
 
 // A PNG of any colour type and bit depth; `samples` holds the rows top first, packed as
 // libpng expects for that type (16-bit samples big-endian). `palette`/`trns` for type 3.
-struct PngSpec {
+struct PngPicture {
     int width = 1;
     int height = 1;
     int colorType = 6;  // PNG_COLOR_TYPE_RGBA
@@ -41,9 +41,9 @@ struct PngSpec {
     std::vector<uint8_t> paletteRgb;
     std::vector<uint8_t> trns;
 };
-PngSpec pngSpec(int width, int height, int colorType, int bitDepth, std::vector<uint8_t> samples,
+PngPicture pngPicture(int width, int height, int colorType, int bitDepth, std::vector<uint8_t> samples,
                 std::vector<uint8_t> paletteRgb = {}, std::vector<uint8_t> trns = {});
-std::vector<uint8_t> encodePngFixture(const PngSpec& spec);
+std::vector<uint8_t> encodePngFixture(const PngPicture& picture);
 // Baseline JPEG of a solid colour.
 std::vector<uint8_t> encodeJpegFixture(int width, int height, engine::Color3B colour);
 

@@ -34,7 +34,7 @@ protected:
     void writePicture(const std::string& name, int w, int h, uint8_t r, uint8_t g, uint8_t b) {
         std::vector<uint8_t> samples;
         for (int i = 0; i < w * h; ++i) samples.insert(samples.end(), {r, g, b});
-        writeFile(dir.file(name), encodePngFixture(pngSpec(w, h, PNG_COLOR_TYPE_RGB, 8, samples)));
+        writeFile(dir.file(name), encodePngFixture(pngPicture(w, h, PNG_COLOR_TYPE_RGB, 8, samples)));
     }
     TextureCache& cache() { return TextureCache::instance(); }
 
