@@ -357,8 +357,14 @@ void CH_CommonTopToolBarLayer::showCoinIncreaseAnimation(bool award) {
             {engine::MoveTo::create(0.1f, target), engine::FadeOut::create(0.1f),
              engine::Place::create(centre), fadeIn})));
     }
-    schedule(engine::scheduleSelector(&CH_CommonTopToolBarLayer::awardTick), 1.0f / 60.0f,
-             engine::kRepeatForever, kAwardDelay);
+    // A one-off wait, then the tick: the engine's scheduler does not honour a delay longer
+    // than a frame-length interval.
+    scheduleOnce(engine::scheduleSelector(&CH_CommonTopToolBarLayer::startAwardTicks), kAwardDelay);
+}
+
+void CH_CommonTopToolBarLayer::startAwardTicks(float) {
+    if (!payAwardStep())
+        schedule(engine::scheduleSelector(&CH_CommonTopToolBarLayer::awardTick), 1.0f / 60.0f);
 }
 
 void CH_CommonTopToolBarLayer::startCoinFadeIn(engine::Node* coin) {
@@ -371,10 +377,16 @@ int CH_CommonTopToolBarLayer::awardReward() const {
 }
 
 bool CH_CommonTopToolBarLayer::isAwarding() const {
-    return isScheduled(engine::scheduleSelector(&CH_CommonTopToolBarLayer::awardTick));
+    return isScheduled(engine::scheduleSelector(&CH_CommonTopToolBarLayer::startAwardTicks)) ||
+           isScheduled(engine::scheduleSelector(&CH_CommonTopToolBarLayer::awardTick));
 }
 
 void CH_CommonTopToolBarLayer::awardTick(float) {
+    if (payAwardStep())
+        unschedule(engine::scheduleSelector(&CH_CommonTopToolBarLayer::awardTick));
+}
+
+bool CH_CommonTopToolBarLayer::payAwardStep() {
     const int coins = storedCoins();
     const int reward = awardReward();
     // At least one coin per tick, so that rewards below 30 end too; never past the reward.
@@ -383,14 +395,13 @@ void CH_CommonTopToolBarLayer::awardTick(float) {
     store().setIntegerForKey(hallkeys::kCoins, coins + step);
     store().flush();
     refreshToolBar();
-    if (rewardGiven >= reward) {
-        if (flyingCoin) {
-            flyingCoin->stopAllActions();
-            flyingCoin->removeFromParentAndCleanup(true);
-            flyingCoin = nullptr;
-        }
-        unschedule(engine::scheduleSelector(&CH_CommonTopToolBarLayer::awardTick));
+    if (rewardGiven < reward) return false;
+    if (flyingCoin) {
+        flyingCoin->stopAllActions();
+        flyingCoin->removeFromParentAndCleanup(true);
+        flyingCoin = nullptr;
     }
+    return true;
 }
 
 // --- buttons ------------------------------------------------------------------------------

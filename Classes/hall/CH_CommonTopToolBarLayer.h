@@ -78,6 +78,10 @@ protected:
     virtual int awardReward() const;
     // Pays one step of the award into the purse (directly, without a notification).
     void awardTick(float dt);
+    // One step; true (and the flying coin gone) once the whole reward is paid.
+    bool payAwardStep();
+    // The first tick, then the tick every frame until the reward is paid.
+    void startAwardTicks(float dt);
     // The flying coin's fade-in, run beside its next flight.
     void startCoinFadeIn(engine::Node* coin);
 
