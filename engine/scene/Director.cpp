@@ -21,10 +21,9 @@ bool gDirectorDestroyed = false;
 }  // namespace
 
 Director* Director::getInstance() {
-    if (!gDirector && !gDirectorDestroyed) {
-        static Director instance;
-        gDirector = &instance;
-    }
+    // Never destroyed: nodes held by other process-wide objects may be released during
+    // exit, and their destructors reach the director.
+    if (!gDirector && !gDirectorDestroyed) gDirector = new Director();
     return gDirector;
 }
 

@@ -33,34 +33,45 @@ void jpegErrorExit(j_common_ptr info) {
 
 }  // namespace
 
-bool writePng(const Canvas& canvas, const std::string& path, std::string& error) {
-    File file(path);
-    if (!file.f) { error = "cannot open " + path; return false; }
+namespace {
+
+// Holds only trivially destructible locals, so nothing is clobbered by libpng's longjmp.
+bool encodePng(std::FILE* out, int width, int height, png_bytepp rows) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!png || !info) {
         png_destroy_write_struct(&png, &info);
-        error = "libpng init failed";
         return false;
     }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_init_io(png, out);
+    // Placeholders are flat colour; fast compression is plenty.
+    png_set_compression_level(png, 3);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    png_write_rows(png, rows, static_cast<png_uint_32>(height));
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
+}  // namespace
+
+bool writePng(const Canvas& canvas, const std::string& path, std::string& error) {
+    File file(path);
+    if (!file.f) { error = "cannot open " + path; return false; }
     std::vector<png_const_bytep> rows(static_cast<std::size_t>(canvas.height()));
     for (int y = 0; y < canvas.height(); ++y)
         rows[y] = canvas.pixels().data() + static_cast<std::size_t>(y) * canvas.width() * 4;
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
+    if (!encodePng(file.f, canvas.width(), canvas.height(), const_cast<png_bytepp>(rows.data()))) {
         error = "libpng failed writing " + path;
         return false;
     }
-    png_init_io(png, file.f);
-    // Placeholders are flat colour; fast compression is plenty.
-    png_set_compression_level(png, 3);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(canvas.width()),
-                 static_cast<png_uint_32>(canvas.height()), 8, PNG_COLOR_TYPE_RGBA,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    png_write_rows(png, const_cast<png_bytepp>(rows.data()), static_cast<png_uint_32>(rows.size()));
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
     return true;
 }
 
