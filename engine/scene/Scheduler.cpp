@@ -204,7 +204,9 @@ void Scheduler::runTimers(double dt) {
             }
             if (t.interval <= 0) break;  // interval 0: once per frame
         }
-        if (!t.removed && t.interval > 0 && t.elapsed >= t.interval - kTimeTolerance) {
+        // Drop the backlog beyond the cap; a delay still running is not a backlog.
+        if (!t.removed && !t.useDelay && t.interval > 0 &&
+            t.elapsed >= t.interval - kTimeTolerance) {
             t.elapsed = std::fmod(t.elapsed, t.interval);
             if (t.elapsed >= t.interval - kTimeTolerance) t.elapsed = 0;
         }

@@ -83,6 +83,17 @@ TEST_F(SchedulerTest, FirstFiringAfterIntervalOrDelayAndOnceOnly) {
     EXPECT_EQ(t->ticks, 1);
 }
 
+TEST_F(SchedulerTest, DelayLongerThanTheIntervalStillRunsOut) {
+    Ticker* t = addTicker();
+    t->schedule(scheduleSelector(&Ticker::tick), 1.0f / 60, kRepeatForever, 0.2f);
+    step(11);
+    EXPECT_EQ(t->ticks, 0);
+    step(1);  // 0.2 s
+    EXPECT_EQ(t->ticks, 1);
+    step(6);
+    EXPECT_EQ(t->ticks, 7);
+}
+
 TEST_F(SchedulerTest, BacklogIsCappedAtOneSecondPerFrame) {
     Ticker* t = addTicker();
     t->schedule(scheduleSelector(&Ticker::tick), 0.1f);
