@@ -79,6 +79,7 @@ void Director::mainLoop() {
 void Director::stepFrame(double dt, bool render) {
     if (!animating_) return;
     if (switchPending_) setNextScene();
+    scheduler_->beginFrame();
     actionManager_->update(static_cast<float>(dt));
     scheduler_->update(dt);
     if (render && renderer_ && running_) renderer_->renderFrame(*running_);

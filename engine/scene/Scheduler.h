@@ -33,8 +33,11 @@ public:
     void resumeTarget(const Ref* target);
     bool isTargetPaused(const Ref* target) const;
 
-    // Per-node updates, then timers. Anything scheduled during this call is first
-    // served in the next one.
+    // The frame's action phase begins: what is scheduled from now on (from an action's
+    // call, say) counts its time from the call, so it waits for the next frame's update.
+    void beginFrame() { updating_ = true; }
+    // Per-node updates, then timers. Anything scheduled during this call, or since
+    // beginFrame, is first served in the next one.
     void update(double dt);
 
     // Drops everything (tests start from a clean scheduler).

@@ -1,5 +1,9 @@
 #include "EngineTest.h"
 
+#include "engine/actions/CallActions.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/Sequence.h"
+
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -31,6 +35,23 @@ struct Ticker : Node {
         if (order) order->push_back(100 + id);
     }
     void removeSelf(float) { removeFromParent(); }
+};
+
+// Schedules a 0.5 s once-timer on `other` from an action call, a timer or an update,
+// and notes the frame of that call.
+struct Arming : Node {
+    Ticker* other = nullptr;
+    unsigned long armedFrame = 0;
+    bool armOnUpdate = false;
+    void arm() {
+        if (armedFrame) return;
+        armedFrame = Director::getInstance()->getFrameCount() + 1;
+        other->scheduleOnce(scheduleSelector(&Ticker::tick), 0.5f);
+    }
+    void armFromTimer(float) { arm(); }
+    void update(float) override {
+        if (armOnUpdate) arm();
+    }
 };
 
 class SchedulerTest : public EngineTest {
@@ -156,4 +177,33 @@ TEST_F(SchedulerTest, TimerMayRemoveAndFreeItsOwnNode) {
     t->schedule(scheduleSelector(&Ticker::removeSelf), 0.1f);
     stepSeconds(0.2);
     EXPECT_EQ(scene->getChildrenCount(), 0u);
+}
+
+TEST_F(SchedulerTest, TimerScheduledDuringAFrameCountsFromTheCall) {
+    enum class From { ActionCall, Timer, Update };
+    for (From from : {From::ActionCall, From::Timer, From::Update}) {
+        Ticker* t = addTicker();
+        auto* a = createObject<Arming>();
+        scene->addChild(a);
+        a->other = t;
+        switch (from) {
+        case From::ActionCall:
+            a->runAction(Sequence::create(
+                {DelayTime::create(0.2f), CallFunc::create(a, callfuncSelector(&Arming::arm))}));
+            break;
+        case From::Timer:
+            a->scheduleOnce(scheduleSelector(&Arming::armFromTimer), 0.2f);
+            break;
+        case From::Update:
+            a->armOnUpdate = true;
+            a->scheduleUpdate();
+            break;
+        }
+        stepSeconds(1.5);
+        ASSERT_EQ(t->ticks, 1) << static_cast<int>(from);
+        // 0.5 s after the frame of the call, not one frame early.
+        EXPECT_EQ(t->frames[0] - a->armedFrame, 30u) << static_cast<int>(from);
+        t->removeFromParent();
+        a->removeFromParent();
+    }
 }
