@@ -39,7 +39,8 @@ Node::~Node() {
 // --- children ---------------------------------------------------------------------------
 
 void Node::addChild(Node* child) {
-    addChild(child, child ? child->zOrder_ : 0, child ? child->tag_ : kNodeTagInvalid);
+    // The default z is 0: a moved node takes its z from the new add, not its old parent.
+    addChild(child, 0, child ? child->tag_ : kNodeTagInvalid);
 }
 
 void Node::addChild(Node* child, int zOrder) {

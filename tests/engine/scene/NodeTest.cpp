@@ -156,3 +156,37 @@ TEST_F(NodeTest, VisibilityWithAncestors) {
     EXPECT_FALSE(leaf->isVisibleWithAncestors());
     EXPECT_TRUE(leaf->isVisible());
 }
+
+TEST_F(NodeTest, MovedNodeKeepsItsTransformAndTakesItsZFromTheNewAdd) {
+    struct Case {
+        bool withZ;
+        int newZ;
+        int expectedZ;
+    } cases[] = {{false, 0, 0}, {true, 4, 4}, {true, -2, -2}};
+    for (const auto& c : cases) {
+        RefPtr<Node> from = Node::create();
+        RefPtr<Node> to = Node::create();
+        to->addChild(Node::create(), -1, 1);
+        to->addChild(Node::create(), 1, 2);
+        RefPtr<Node> moved = Node::create();
+        from->addChild(moved, -3, 7);
+        moved->setPosition(12, 34);
+        moved->setScale(2);
+        moved->setRotation(30);
+        moved->removeFromParentAndCleanup(false);
+        if (c.withZ) {
+            to->addChild(moved, c.newZ);
+        } else {
+            to->addChild(moved);
+        }
+        EXPECT_EQ(moved->getZOrder(), c.expectedZ);
+        EXPECT_EQ(moved->getTag(), 7);
+        EXPECT_EQ(moved->getPosition(), Point(12, 34));
+        EXPECT_EQ(moved->getScale(), 2.0f);
+        EXPECT_EQ(moved->getRotation(), 30.0f);
+        std::vector<int> expectedTags = c.expectedZ < -1   ? std::vector<int>{7, 1, 2}
+                                        : c.expectedZ < 1 ? std::vector<int>{1, 7, 2}
+                                                          : std::vector<int>{1, 2, 7};
+        EXPECT_EQ(tagsOf(to), expectedTags) << "z " << c.expectedZ;
+    }
+}
