@@ -33,9 +33,9 @@ void logSkipped(std::size_t offset) {
 }  // namespace
 
 QBLanguages* QBLanguages::curLanguages() {
-    // Kept until the process ends; nothing it holds needs the engine at exit.
-    static QBLanguages table;
-    return &table;
+    // Never destroyed: code that runs while the process ends may still look a tip up.
+    static QBLanguages* const table = new QBLanguages();
+    return table;
 }
 
 QBLanguages::QBLanguages() { load(); }

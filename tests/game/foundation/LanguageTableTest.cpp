@@ -10,6 +10,8 @@
 #include "foundation/KRMessageSprite.h"
 #include "foundation/QBLanguages.h"
 
+#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <string>
 
@@ -109,6 +111,27 @@ TEST_F(LanguageTableTest, AMissingKeyOrFileShowsTheKeyItself) {
     EXPECT_EQ(table->count(), 0u);
     EXPECT_STREQ(table->valueForString("click_to_eat"), "click_to_eat");
     EXPECT_TRUE(logs().contains("QBLanguages: no language file en.txt"));
+}
+
+// Exit code of the check below: the table still answered while the process was ending.
+constexpr int kTableAliveAtExit = 7;
+
+void lookUpDuringExit() {
+    const char* text = QBLanguages::curLanguages()->valueForString("click_to_eat");
+    std::_Exit(std::strcmp(text, "Tap to eat!") == 0 ? kTableAliveAtExit : 1);
+}
+
+TEST_F(LanguageTableTest, TheTableLivesUntilTheProcessHasEnded) {
+    // A fresh process, so the table is made only after the exit handler is registered and
+    // anything that ends with the process is torn down before the handler runs.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            std::atexit(&lookUpDuringExit);
+            QBLanguages::curLanguages();
+            std::exit(0);
+        },
+        testing::ExitedWithCode(kTableAliveAtExit), "");
 }
 
 TEST_F(LanguageTableTest, TheTipBubbleShowsTheTextCentredInItsBox) {
