@@ -133,27 +133,29 @@ void Director::setNextScene() {
     switchPending_ = false;
     RefPtr<Scene> next = stack_.empty() ? nullptr : stack_.back();
     RefPtr<Scene> old = running_;
-    if (next == old) {
-        dropped_.clear();
-        return;
+    const bool switching = next != old;
+    if (switching) {
+        // A transition takes over the scene it leaves (which exits when the transition
+        // ends), unless that is itself a transition or not the scene it was made from.
+        auto* nextTransition = next && next->isTransition()
+                                   ? dynamic_cast<TransitionScene*>(next.get())
+                                   : nullptr;
+        bool handedOver = old && nextTransition && !old->isTransition() &&
+                          nextTransition->getOutScene() == old.get();
+        if (old && !handedOver) {
+            if (old->isRunning()) old->onExit();
+            if (!isSceneInStack(old.get())) old->cleanup();
+        }
     }
-    // A transition takes over the scene it leaves (which exits when the transition
-    // ends), unless that is itself a transition or not the scene it was made from.
-    auto* nextTransition = next && next->isTransition() ? dynamic_cast<TransitionScene*>(next.get())
-                                                        : nullptr;
-    bool handedOver = old && nextTransition && !old->isTransition() &&
-                      nextTransition->getOutScene() == old.get();
-    if (old && !handedOver) {
-        if (old->isRunning()) old->onExit();
-        if (!isSceneInStack(old.get())) old->cleanup();
-    }
-    // Covered scenes dropped from the stack already exited when they were covered.
+    // Covered scenes dropped from the stack already exited when they were covered; that
+    // holds also when the running scene ends up on top again.
     auto dropped = std::move(dropped_);
     dropped_.clear();
     for (auto& scene : dropped) {
         if (scene.get() == old.get() || scene.get() == next.get()) continue;
         if (!isSceneInStack(scene.get()) && scene->hasRun_) scene->cleanup();
     }
+    if (!switching) return;
 
     running_ = next;
     if (!next) {

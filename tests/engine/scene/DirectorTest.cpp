@@ -120,6 +120,25 @@ TEST_F(DirectorTest, CallsInOneFrameCompose) {
     EXPECT_EQ(TracingScene::alive, 2);  // A and G
 }
 
+TEST_F(DirectorTest, CoveredSceneDroppedWhileTheRunningOneStaysIsCleanedUp) {
+    // [A, B, C] with C running: pop, pop and push C again leave [A, C], C still running.
+    director().runWithScene(TracingScene::make("A"));
+    step();
+    director().pushScene(TracingScene::make("B"));
+    step();
+    director().pushScene(TracingScene::make("C"));
+    step();
+    Scene* c = director().getRunningScene();
+    gLog.clear();
+    director().popScene();
+    director().popScene();
+    director().pushScene(c);
+    step();
+    EXPECT_EQ(runningName(), "C");
+    EXPECT_EQ(director().getSceneCount(), 2u);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"B.cleanup", "B.dtor"}));
+}
+
 TEST_F(DirectorTest, PoppingTheOnlySceneEndsTheDirector) {
     director().runWithScene(TracingScene::make("A"));
     step();
