@@ -131,6 +131,8 @@ bool TexturedQuad::bind(const IntRect& range, Source& out) const {
             origin = used;
         }
         if (!image) return false;
+        // The modulated copy is shared with the sampling path, which leaves its transform on it.
+        pixman_image_set_transform(image, nullptr);
         pixman_image_set_repeat(image, repeat_ ? PIXMAN_REPEAT_NORMAL : PIXMAN_REPEAT_PAD);
         out.image = image;
         out.dx = dx - origin.x0;
