@@ -135,3 +135,31 @@ TEST_F(LayerTest, CoveredLayerRegistersAgainWhenUncovered) {
     EXPECT_EQ(takeLog(), (std::vector<std::string>{"cover:touchesBegan[0]", "cover:touchesEnded[0]",
                                                    "below:touchesBegan[0]", "below:touchesEnded[0]"}));
 }
+
+TEST_F(LayerTest, SiblingsAtEqualPriorityRegisterInChildOrderOnEnter) {
+    // Two non-swallowing one-by-one layers at -127 entering with their scene: they
+    // register in child order (z, then arrival), so the later child is asked first.
+    struct Case {
+        int shopZ;
+        int pickerZ;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {0, 0, {"picker:touchBegan#0", "shop:touchBegan#0"}},
+        {5, 1, {"shop:touchBegan#0", "picker:touchBegan#0"}},
+        {-1, 3, {"picker:touchBegan#0", "shop:touchBegan#0"}},
+    };
+    for (const auto& c : cases) {
+        director().resetForTests();
+        RecordingLayer* shop = touchLayer("shop", TouchMode::OneByOne, -127);
+        RecordingLayer* picker = touchLayer("picker", TouchMode::OneByOne, -127);
+        shop->claims = picker->claims = false;
+        Scene* scene = Scene::create();
+        scene->addChild(shop, c.shopZ);
+        scene->addChild(picker, c.pickerZ);
+        director().runWithScene(scene);
+        step();
+        input().touchDown(kAnywhere);
+        input().touchCancel();
+        EXPECT_EQ(takeLog(), c.expected) << c.shopZ << " " << c.pickerZ;
+    }
+}
