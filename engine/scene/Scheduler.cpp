@@ -89,7 +89,14 @@ void Scheduler::scheduleUpdateForTarget(Node* target, int priority, bool paused)
     for (auto* list : {&updates_, &pendingUpdates_}) {
         for (auto& u : *list) {
             if (!u->removed && u->target == target) {
+                if (u->priority == priority) return;
                 u->priority = priority;
+                // The running list is reordered between phases, never under a loop.
+                if (updating_) {
+                    resortUpdates_ = true;
+                } else {
+                    sortUpdates();
+                }
                 return;
             }
         }
@@ -103,10 +110,7 @@ void Scheduler::scheduleUpdateForTarget(Node* target, int priority, bool paused)
         pendingUpdates_.push_back(std::move(entry));
     } else {
         updates_.push_back(std::move(entry));
-        std::stable_sort(updates_.begin(), updates_.end(), [](const auto& a, const auto& b) {
-            return a->priority < b->priority ||
-                   (a->priority == b->priority && a->sequence < b->sequence);
-        });
+        sortUpdates();
     }
 }
 
@@ -225,16 +229,21 @@ void Scheduler::mergePending() {
     updates_.erase(std::remove_if(updates_.begin(), updates_.end(),
                                   [](const auto& u) { return u->removed; }),
                    updates_.end());
-    if (!pendingUpdates_.empty()) {
+    if (!pendingUpdates_.empty() || resortUpdates_) {
         for (auto& u : pendingUpdates_) {
             if (!u->removed) updates_.push_back(std::move(u));
         }
         pendingUpdates_.clear();
-        std::stable_sort(updates_.begin(), updates_.end(), [](const auto& a, const auto& b) {
-            return a->priority < b->priority ||
-                   (a->priority == b->priority && a->sequence < b->sequence);
-        });
+        sortUpdates();
     }
+}
+
+void Scheduler::sortUpdates() {
+    resortUpdates_ = false;
+    std::stable_sort(updates_.begin(), updates_.end(), [](const auto& a, const auto& b) {
+        return a->priority < b->priority ||
+               (a->priority == b->priority && a->sequence < b->sequence);
+    });
 }
 
 void Scheduler::unscheduleAll() {

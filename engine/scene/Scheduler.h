@@ -50,6 +50,8 @@ private:
     void runUpdates(double dt);
     void runTimers(double dt);
     void mergePending();
+    // By priority, then scheduling order.
+    void sortUpdates();
     Timer* findTimer(SelSchedule selector, const Ref* target) const;
 
     std::vector<std::unique_ptr<Timer>> timers_;
@@ -58,6 +60,7 @@ private:
     std::vector<std::unique_ptr<UpdateEntry>> pendingUpdates_;
     unsigned long nextSequence_ = 0;
     bool updating_ = false;
+    bool resortUpdates_ = false;  // a priority changed during a frame
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
 
+#include <optional>
 #include <vector>
 
 using namespace engine;
@@ -33,7 +34,12 @@ struct Ticker : Node {
     void update(float) override {
         ++updates;
         if (order) order->push_back(100 + id);
+        if (moveToPriority) {
+            scheduleUpdateWithPriority(*moveToPriority);
+            moveToPriority.reset();
+        }
     }
+    std::optional<int> moveToPriority;
     void removeSelf(float) { removeFromParent(); }
 };
 
@@ -205,5 +211,41 @@ TEST_F(SchedulerTest, TimerScheduledDuringAFrameCountsFromTheCall) {
         EXPECT_EQ(t->frames[0] - a->armedFrame, 30u) << static_cast<int>(from);
         t->removeFromParent();
         a->removeFromParent();
+    }
+}
+
+TEST_F(SchedulerTest, ChangedUpdatePriorityTakesItsPlaceInTheOrder) {
+    // a (0), b (1), c (2); then a's priority changes, between frames or from its update.
+    struct Case {
+        bool fromItsUpdate;
+        int newPriority;
+        std::vector<int> secondFrame;
+    } cases[] = {
+        {false, 5, {102, 103, 101}},
+        {false, 2, {102, 101, 103}},  // among equals, a was scheduled before c
+        {true, 5, {102, 103, 101}},
+    };
+    for (const auto& c : cases) {
+        std::vector<int> order;
+        Ticker* t[3];
+        for (int i = 0; i < 3; ++i) {
+            t[i] = addTicker();
+            t[i]->order = &order;
+            t[i]->id = i + 1;
+            t[i]->scheduleUpdateWithPriority(i);
+        }
+        if (c.fromItsUpdate) {
+            t[0]->moveToPriority = c.newPriority;
+        } else {
+            t[0]->scheduleUpdateWithPriority(c.newPriority);
+        }
+        step();
+        if (c.fromItsUpdate) {
+            EXPECT_EQ(order, (std::vector<int>{101, 102, 103}));  // this frame keeps its order
+        }
+        order.clear();
+        step();
+        EXPECT_EQ(order, c.secondFrame) << c.newPriority << " " << c.fromItsUpdate;
+        for (Ticker* x : t) x->removeFromParent();
     }
 }
