@@ -2,9 +2,11 @@
 // first and modulating the sample, up to rounding.
 #include "engine/render/ModulatedTexels.h"
 
+#include "engine/render/ImageLimits.h"
 #include "engine/render/PixelMath.h"
 #include "engine/render/Surface.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace engine {
@@ -23,9 +25,9 @@ inline uint32_t mulPair(uint32_t p, uint32_t f0, uint32_t f2) {
 }  // namespace
 
 pixman_image_t* ModulatedTexels::prepare(const Surface& source, const IntRect& region,
-                                         uint32_t factors) {
-    IntRect r = region.intersect(source.bounds());
-    if (r.empty()) return nullptr;
+                                         uint32_t factors, bool clampBeyondEdges) {
+    IntRect r = clampBeyondEdges ? region : region.intersect(source.bounds());
+    if (r.empty() || source.empty() || !imageSizeAllowed(r.width(), r.height())) return nullptr;
     if (image_ && sourceStamp_ == source.stamp() && region_ == r && factors_ == factors)
         return image_.get();
     int w = r.width(), h = r.height();
@@ -40,8 +42,18 @@ pixman_image_t* ModulatedTexels::prepare(const Surface& source, const IntRect& r
     uint32_t fb = factors & 0xFFu, fg = (factors >> 8) & 0xFFu, fr = (factors >> 16) & 0xFFu,
              fa = factors >> 24;
     for (int y = 0; y < h; ++y) {
-        const uint32_t* src = source.row(r.y0 + y) + r.x0;
         uint32_t* dst = pixels_.data() + static_cast<std::size_t>(y) * w;
+        if (clampBeyondEdges) {
+            const uint32_t* row = source.row(std::clamp(r.y0 + y, 0, source.height() - 1));
+            for (int x = 0; x < w; ++x) {
+                uint32_t p = row[std::clamp(r.x0 + x, 0, source.width() - 1)];
+                dst[x] = factors == 0xFFFFFFFFu || p == 0
+                             ? p
+                             : mulPair(p, fb, fr) | (mulPair(p >> 8, fg, fa) << 8);
+            }
+            continue;
+        }
+        const uint32_t* src = source.row(r.y0 + y) + r.x0;
         if (factors == 0xFFFFFFFFu) {
             std::memcpy(dst, src, static_cast<std::size_t>(w) * 4);
             continue;

@@ -17,8 +17,10 @@ class ModulatedTexels {
 public:
     // An image of region's size whose texel (0, 0) is the source's (region.x0, region.y0),
     // each channel multiplied by the matching channel of `factors` (0xAARRGGBB, 255 = 1).
-    // Null for an empty region.
-    pixman_image_t* prepare(const Surface& source, const IntRect& region, uint32_t factors);
+    // The region is cut to the source, or with `clampBeyondEdges` reaches past it and
+    // repeats the edge texels there. Null for an empty or oversized region.
+    pixman_image_t* prepare(const Surface& source, const IntRect& region, uint32_t factors,
+                            bool clampBeyondEdges = false);
 
 private:
     std::vector<uint32_t> pixels_;

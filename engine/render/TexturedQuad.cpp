@@ -3,6 +3,7 @@
 // is free, otherwise in that copy too.
 #include "engine/render/TexturedQuad.h"
 
+#include "engine/render/ImageLimits.h"
 #include "engine/render/ModulatedTexels.h"
 #include "engine/render/PixelMath.h"
 #include "engine/render/Surface.h"
@@ -46,6 +47,31 @@ void configureSampler(pixman_image_t* image, TexelMapping m, const IntRect& orig
 
 bool isWhite(Color3B c) { return c.r == 255 && c.g == 255 && c.b == 255; }
 
+// Texels along one axis that sampling `range` can reach, with a margin for bilinear.
+void reach(double k1, double k2, double k0, const IntRect& range, int& lo, int& hi) {
+    double a = k1 * range.x0 + k2 * range.y0 + k0, b = k1 * range.x1 + k2 * range.y0 + k0;
+    double c = k1 * range.x0 + k2 * range.y1 + k0, d = k1 * range.x1 + k2 * range.y1 + k0;
+    lo = static_cast<int>(std::floor(std::min({a, b, c, d}))) - 2;
+    hi = static_cast<int>(std::ceil(std::max({a, b, c, d}))) + 2;
+}
+
+// One axis repeats and the other clamps, but a pixman image repeats both ways or neither:
+// the texels to sample, one period wide along the repeating axis and along the clamped one
+// everything the mapping reaches (at least the texture and a margin), edges repeated
+// beyond the texture. Empty when that copy would be too large.
+IntRect clampedAxisSpan(const TexelMapping& m, const IntRect& range, int width, int height,
+                        bool repeatS) {
+    int lo, hi;
+    if (repeatS) {
+        reach(m.b, m.d, m.ty, range, lo, hi);
+        IntRect span{0, std::min(lo, -2), width, std::max(hi, height + 2)};
+        return imageSizeAllowed(span.width(), span.height()) ? span : IntRect{};
+    }
+    reach(m.a, m.c, m.tx, range, lo, hi);
+    IntRect span{std::min(lo, -2), 0, std::max(hi, width + 2), height};
+    return imageSizeAllowed(span.width(), span.height()) ? span : IntRect{};
+}
+
 }  // namespace
 
 bool TexturedQuad::classify(const Texture2D& texture, const Rect& texRect, const Size& quadSize,
@@ -62,7 +88,9 @@ bool TexturedQuad::classify(const Texture2D& texture, const Rect& texRect, const
     color_ = color;
     opacity_ = opacity;
     const TexParams& params = texture.getTexParams();
-    repeat_ = params.wrapS == TextureWrap::Repeat || params.wrapT == TextureWrap::Repeat;
+    repeatS_ = params.wrapS == TextureWrap::Repeat;
+    repeatT_ = params.wrapT == TextureWrap::Repeat;
+    repeat_ = repeatS_ || repeatT_;
     tinted_ = !plan.alphaOnly && !isWhite(color);
     const int th = texels.height();
     rowsUp_ = Rect(texRect.origin.x, th - texRect.origin.y - texRect.size.height, texRect.size.width,
@@ -99,8 +127,8 @@ bool TexturedQuad::isWholePixelCopy() const {
     const Surface& texels = texture_->getSurface();
     TexelMapping mapping;
     int dx, dy;
-    return mapTargetToTexels(toTarget_, texRect_, quadSize_, texels.width(), texels.height(), repeat_,
-                             repeat_, quad_.pixels, mapping) &&
+    return mapTargetToTexels(toTarget_, texRect_, quadSize_, texels.width(), texels.height(), repeatS_,
+                             repeatT_, quad_.pixels, mapping) &&
            mapping.integerTranslation(dx, dy);
 }
 
@@ -109,8 +137,8 @@ bool TexturedQuad::bind(const IntRect& range, Source& out) const {
     const Surface& texels = texture.getSurface();
     const TexParams& params = texture.getTexParams();
     TexelMapping mapping;
-    if (!mapTargetToTexels(toTarget_, texRect_, quadSize_, texels.width(), texels.height(), repeat_,
-                           repeat_, range, mapping))
+    if (!mapTargetToTexels(toTarget_, texRect_, quadSize_, texels.width(), texels.height(), repeatS_,
+                           repeatT_, range, mapping))
         return false;
 
     bool modulate = tinted_ || (boundedBySampling_ && opacity_ < 255);
@@ -120,6 +148,26 @@ bool TexturedQuad::bind(const IntRect& range, Source& out) const {
     int dx = 0, dy = 0;
     IntRect origin;
     pixman_image_t* image = nullptr;
+    const IntRect span = repeatS_ != repeatT_
+                             ? clampedAxisSpan(mapping, range, texels.width(), texels.height(), repeatS_)
+                             : IntRect{};
+    if (!span.empty()) {
+        image = texture.modulatedTexels().prepare(
+            texels, span, tinted_ ? modulationFactors(color_, opacity_, true) : 0xFFFFFFFFu, true);
+        if (!image) return false;
+        if (quad_.axisAligned && mapping.integerTranslation(dx, dy)) {
+            pixman_image_set_transform(image, nullptr);
+            pixman_image_set_repeat(image, PIXMAN_REPEAT_NORMAL);
+            out.image = image;
+            out.dx = dx - span.x0;
+            out.dy = dy - span.y0;
+            out.copy = true;
+            return true;
+        }
+        configureSampler(image, mapping, span, params, PIXMAN_REPEAT_NORMAL);
+        out.image = image;
+        return true;
+    }
     if (quad_.axisAligned && mapping.integerTranslation(dx, dy)) {
         image = texture.plainImage();
         if (tinted_) {

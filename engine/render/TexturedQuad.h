@@ -58,7 +58,9 @@ private:
     uint8_t opacity_ = 255;
     DeviceQuad quad_;
     Shape shape_ = Shape::Rect;
-    bool repeat_ = false;
+    bool repeat_ = false;   // either axis repeats
+    bool repeatS_ = false;
+    bool repeatT_ = false;
     bool tinted_ = false;
     bool boundedBySampling_ = false;
     Rect rowsUp_;        // the rect in surface rows (counted from the bottom)
