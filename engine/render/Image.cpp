@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <memory>
 
+#include <unistd.h>
+
 namespace engine {
 
 namespace {
@@ -46,12 +48,19 @@ bool readWholeFile(const std::string& path, std::vector<unsigned char>& out, std
     return true;
 }
 
+// Through a temporary file beside the target, renamed over it once complete, so a failed
+// or interrupted save leaves the previous picture as it was.
 bool writeWholeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-    File f(std::fopen(path.c_str(), "wb"));
+    const std::string temp = path + ".tmp";
+    File f(std::fopen(temp.c_str(), "wb"));
     if (!f) return false;
-    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), f.get()) != bytes.size())
-        return false;
-    return std::fclose(f.release()) == 0;
+    bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f.get()) == bytes.size();
+    ok = std::fflush(f.get()) == 0 && ok;
+    ok = ::fsync(::fileno(f.get())) == 0 && ok;
+    ok = std::fclose(f.release()) == 0 && ok;
+    ok = ok && std::rename(temp.c_str(), path.c_str()) == 0;
+    if (!ok) std::remove(temp.c_str());
+    return ok;
 }
 
 }  // namespace
