@@ -132,13 +132,25 @@ unsigned int ActionManager::numberOfRunningActionsInTarget(const Node* target) c
 void ActionManager::pauseTarget(const Node* target) {
     auto it = byTarget_.find(target);
     if (it == byTarget_.end()) return;
-    for (Entry* e : it->second) e->paused = true;
+    for (Entry* e : it->second) {
+        if (updating_ && !e->paused) {
+            e->pausedThisPhase = true;
+            holdsToClear_ = true;
+        }
+        e->paused = true;
+    }
 }
 
 void ActionManager::resumeTarget(const Node* target) {
     auto it = byTarget_.find(target);
     if (it == byTarget_.end()) return;
-    for (Entry* e : it->second) e->paused = false;
+    for (Entry* e : it->second) {
+        if (updating_ && e->paused && !e->pausedThisPhase) {
+            e->skipThisPhase = true;
+            holdsToClear_ = true;
+        }
+        e->paused = false;
+    }
 }
 
 void ActionManager::update(float dt) {
@@ -149,13 +161,17 @@ void ActionManager::update(float dt) {
     const std::size_t n = order_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Entry* e = order_[i].get();
-        if (e->removed || e->paused) continue;
+        if (e->removed || e->paused || e->skipThisPhase) continue;
         Action* action = e->action.get();  // held by the entry until compaction
         KeepAlive keepTarget(e->target);
         action->step(dt);
         if (!e->removed && action->isDone()) retire(e);
     }
     updating_ = false;
+    if (holdsToClear_) {
+        holdsToClear_ = false;
+        for (auto& e : order_) e->pausedThisPhase = e->skipThisPhase = false;
+    }
     compact();
 }
 

@@ -43,6 +43,10 @@ private:
         Node* target = nullptr;
         bool paused = false;
         bool removed = false;
+        // Paused or resumed during a phase: a target that was off stage when the phase
+        // began and enters during it is first stepped in the next phase.
+        bool pausedThisPhase = false;
+        bool skipThisPhase = false;
     };
     using Bucket = std::vector<Entry*>;
 
@@ -61,6 +65,7 @@ private:
     std::vector<RefPtr<Action>> trash_;                 // capacity reused by compact()
     std::size_t removedCount_ = 0;
     bool updating_ = false;
+    bool holdsToClear_ = false;
 };
 
 }  // namespace engine

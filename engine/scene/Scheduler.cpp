@@ -24,6 +24,7 @@ struct Scheduler::Timer {
     bool useDelay = false;
     bool paused = false;
     bool removed = false;
+    FrameHold hold;
 };
 
 struct Scheduler::UpdateEntry {
@@ -32,6 +33,7 @@ struct Scheduler::UpdateEntry {
     unsigned long sequence = 0;
     bool paused = false;
     bool removed = false;
+    FrameHold hold;
 };
 
 Scheduler::Scheduler() = default;
@@ -122,15 +124,35 @@ void Scheduler::unscheduleUpdateForTarget(const Node* target) {
     }
 }
 
+template <class Entry>
+void Scheduler::pauseEntry(Entry& e) {
+    if (updating_ && !e.paused) {
+        e.hold.pausedThisFrame = true;
+        holdsToClear_ = true;
+    }
+    e.paused = true;
+}
+
+template <class Entry>
+void Scheduler::resumeEntry(Entry& e) {
+    // Off stage when the frame began and entering during it (from an action's call, say):
+    // its time starts now, so this frame's dt is not its own.
+    if (updating_ && e.paused && !e.hold.pausedThisFrame) {
+        e.hold.skipThisFrame = true;
+        holdsToClear_ = true;
+    }
+    e.paused = false;
+}
+
 void Scheduler::pauseTarget(const Ref* target) {
     for (auto* list : {&timers_, &pendingTimers_}) {
         for (auto& t : *list) {
-            if (t->target == target) t->paused = true;
+            if (t->target == target) pauseEntry(*t);
         }
     }
     for (auto* list : {&updates_, &pendingUpdates_}) {
         for (auto& u : *list) {
-            if (u->target == target) u->paused = true;
+            if (u->target == target) pauseEntry(*u);
         }
     }
 }
@@ -138,12 +160,12 @@ void Scheduler::pauseTarget(const Ref* target) {
 void Scheduler::resumeTarget(const Ref* target) {
     for (auto* list : {&timers_, &pendingTimers_}) {
         for (auto& t : *list) {
-            if (t->target == target) t->paused = false;
+            if (t->target == target) resumeEntry(*t);
         }
     }
     for (auto* list : {&updates_, &pendingUpdates_}) {
         for (auto& u : *list) {
-            if (u->target == target) u->paused = false;
+            if (u->target == target) resumeEntry(*u);
         }
     }
 }
@@ -174,7 +196,7 @@ void Scheduler::runUpdates(double dt) {
     // Index loop: entries are only appended to the pending list while updating.
     for (std::size_t i = 0; i < updates_.size(); ++i) {
         UpdateEntry& u = *updates_[i];
-        if (u.removed || u.paused) continue;
+        if (u.removed || u.paused || u.hold.skipThisFrame) continue;
         KeepAlive keep(u.target);
         u.target->update(static_cast<float>(dt));
     }
@@ -183,7 +205,7 @@ void Scheduler::runUpdates(double dt) {
 void Scheduler::runTimers(double dt) {
     for (std::size_t i = 0; i < timers_.size(); ++i) {
         Timer& t = *timers_[i];
-        if (t.removed || t.paused) continue;
+        if (t.removed || t.paused || t.hold.skipThisFrame) continue;
         t.elapsed += dt;
 
         // At most one second's worth of firings in one frame; the rest is dropped.
@@ -218,6 +240,13 @@ void Scheduler::runTimers(double dt) {
 }
 
 void Scheduler::mergePending() {
+    if (holdsToClear_) {
+        holdsToClear_ = false;
+        for (auto& t : timers_) t->hold = FrameHold();
+        for (auto& t : pendingTimers_) t->hold = FrameHold();
+        for (auto& u : updates_) u->hold = FrameHold();
+        for (auto& u : pendingUpdates_) u->hold = FrameHold();
+    }
     timers_.erase(std::remove_if(timers_.begin(), timers_.end(),
                                  [](const auto& t) { return t->removed; }),
                   timers_.end());

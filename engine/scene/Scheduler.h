@@ -44,8 +44,19 @@ public:
     void unscheduleAll();
 
 private:
+    // Pausing and resuming during a frame, so that a target entering mid-frame starts
+    // counting from then and one moved within a frame loses no time.
+    struct FrameHold {
+        bool pausedThisFrame = false;
+        bool skipThisFrame = false;
+    };
     struct Timer;
     struct UpdateEntry;
+
+    template <class Entry>
+    void pauseEntry(Entry& e);
+    template <class Entry>
+    void resumeEntry(Entry& e);
 
     void runUpdates(double dt);
     void runTimers(double dt);
@@ -61,6 +72,7 @@ private:
     unsigned long nextSequence_ = 0;
     bool updating_ = false;
     bool resortUpdates_ = false;  // a priority changed during a frame
+    bool holdsToClear_ = false;   // some FrameHold is set
 };
 
 }  // namespace engine
