@@ -47,18 +47,19 @@ void configureSampler(pixman_image_t* image, TexelMapping m, const IntRect& orig
 
 bool isWhite(Color3B c) { return c.r == 255 && c.g == 255 && c.b == 255; }
 
-// Texels along one axis that sampling `range` can reach, with a margin for bilinear.
+// Texels along one axis that sampling `range` can reach, bilinear neighbours included.
 void reach(double k1, double k2, double k0, const IntRect& range, int& lo, int& hi) {
     double a = k1 * range.x0 + k2 * range.y0 + k0, b = k1 * range.x1 + k2 * range.y0 + k0;
     double c = k1 * range.x0 + k2 * range.y1 + k0, d = k1 * range.x1 + k2 * range.y1 + k0;
-    lo = static_cast<int>(std::floor(std::min({a, b, c, d}))) - 2;
-    hi = static_cast<int>(std::ceil(std::max({a, b, c, d}))) + 2;
+    lo = static_cast<int>(std::floor(std::min({a, b, c, d}))) - 1;
+    hi = static_cast<int>(std::ceil(std::max({a, b, c, d}))) + 1;
 }
 
 // One axis repeats and the other clamps, but a pixman image repeats both ways or neither:
 // the texels to sample, one period wide along the repeating axis and along the clamped one
 // everything the mapping reaches (at least the texture and a margin), edges repeated
-// beyond the texture. Empty when that copy would be too large.
+// beyond the texture. A margin of two texels keeps the copy the same while a quad moves by
+// fractions of a pixel. Empty when that copy would be too large.
 IntRect clampedAxisSpan(const TexelMapping& m, const IntRect& range, int width, int height,
                         bool repeatS) {
     int lo, hi;
