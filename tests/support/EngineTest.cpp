@@ -14,22 +14,13 @@
 #include "engine/render/TextureCache.h"
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 
 namespace testing_support {
 
-namespace {
-std::string makeTempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "cake-test-XXXXXX").string();
-    char* made = mkdtemp(pattern.data());
-    return made ? std::string(made) + "/" : std::string("/tmp/");
-}
-}  // namespace
-
 void EngineTest::SetUp() {
     logs_ = std::make_unique<engine::LogCapture>();
-    writable_ = makeTempFolder();
+    writable_ = std::make_unique<TempFolder>();
+    ASSERT_FALSE(writable_->path().empty()) << "no temporary writable folder";
     resetServices();
 }
 
@@ -38,7 +29,7 @@ void EngineTest::resetServices() {
     engine::Director::getInstance()->resetForTests();
     engine::FileUtils::resetForTests();
     engine::FileUtils::instance().setAssetRoot(CAKE_ASSET_DIR);
-    engine::FileUtils::instance().setWritablePath(writable_);
+    engine::FileUtils::instance().setWritablePath(writable_->path());
     engine::SettingsStore::resetForTests();
     engine::NotificationCenter::resetForTests();
     engine::Clock::setFixed(kStartTime);
@@ -67,8 +58,7 @@ void EngineTest::TearDown() {
     engine::SoundEngine::resetForTests();
     engine::AutoreleasePool::instance().drain();
     engine::Clock::reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(writable_, ignored);
+    writable_.reset();
     logs_.reset();
 }
 

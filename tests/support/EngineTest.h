@@ -6,6 +6,8 @@
 
 #include "InputInjector.h"
 
+#include "TempFolder.h"
+
 #include "engine/audio/RecordingSoundBackend.h"
 #include "engine/platform/LogCapture.h"
 #include "engine/scene/Director.h"
@@ -30,7 +32,7 @@ protected:
     engine::RecordingSoundBackend& sound() { return *sound_; }
     engine::LogCapture& logs() { return *logs_; }
     // The writable folder, ending with '/'.
-    const std::string& writablePath() const { return writable_; }
+    const std::string& writablePath() const { return writable_->path(); }
 
     // A window of `width` x `height` frame pixels with the game's design width of 320.
     void setFrameSize(float width, float height);
@@ -50,7 +52,7 @@ protected:
 private:
     void resetServices();
 
-    std::string writable_;
+    std::unique_ptr<TempFolder> writable_;
     engine::RecordingSoundBackend* sound_ = nullptr;
     std::unique_ptr<engine::LogCapture> logs_;
     InputInjector input_;

@@ -8,7 +8,6 @@
 #include "foundation/GameSharedService.h"
 #include "jni/WVJniBridge.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -30,15 +29,12 @@ void GameTest::TearDown() {
     engine::GLStandIns::resetCounts();
     GameSharedService::getGameInstance()->resetForTests();
     engine::AutoreleasePool::instance().drain();
-    if (!assetDir_.empty()) {
-        std::error_code ignored;
-        fs::remove_all(assetDir_, ignored);
-    }
+    ownAssets_.reset();
 }
 
 void GameTest::expectNoMissingPictures() {
     // Only the shipped asset tree is checked: a test's own folder is incomplete by design.
-    if (missingPicturesAllowed_ || !assetDir_.empty()) return;
+    if (missingPicturesAllowed_ || ownAssets_) return;
     static const std::string kMissing = "TextureCache: no texture for ";
     for (const std::string& line : logs().lines()) {
         auto at = line.find(kMissing);
@@ -53,7 +49,7 @@ void GameTest::expectNoMissingPictures() {
 void GameTest::resetGameServices() {
     engine::GLStandIns::resetCounts();
     GameSharedService::getGameInstance()->resetForTests();
-    if (!assetDir_.empty()) engine::FileUtils::instance().setAssetRoot(assetDir_);
+    if (ownAssets_) engine::FileUtils::instance().setAssetRoot(ownAssets_->path());
 
     jni_ = std::make_unique<RecordingJni>();
     JNI_OnLoad(jni_->vm(), nullptr);
@@ -61,13 +57,12 @@ void GameTest::resetGameServices() {
 }
 
 const std::string& GameTest::useOwnAssetFolder() {
-    if (assetDir_.empty()) {
-        std::string pattern = (fs::temp_directory_path() / "cake-assets-XXXXXX").string();
-        if (mkdtemp(pattern.data())) assetDir_ = pattern + "/";
-        EXPECT_FALSE(assetDir_.empty()) << "no temporary asset folder";
+    if (!ownAssets_) {
+        ownAssets_ = std::make_unique<TempFolder>();
+        EXPECT_FALSE(ownAssets_->path().empty()) << "no temporary asset folder";
     }
-    engine::FileUtils::instance().setAssetRoot(assetDir_);
-    return assetDir_;
+    engine::FileUtils::instance().setAssetRoot(ownAssets_->path());
+    return ownAssets_->path();
 }
 
 void GameTest::writeAsset(const std::string& name, const std::string& contents) {

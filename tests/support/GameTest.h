@@ -43,7 +43,7 @@ private:
     void expectNoMissingPictures();
 
     std::unique_ptr<RecordingJni> jni_;
-    std::string assetDir_;
+    std::unique_ptr<TempFolder> ownAssets_;
     bool missingPicturesAllowed_ = false;
 };
 

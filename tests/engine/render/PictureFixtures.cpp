@@ -13,17 +13,6 @@
 
 namespace render_test {
 
-TempFolder::TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "render-test-XXXXXX").string();
-    char* made = ::mkdtemp(pattern.data());
-    path_ = made ? std::string(made) + "/" : std::string();
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-}
-
 namespace {
 
 void appendBytes(png_structp png, png_bytep data, png_size_t length) {

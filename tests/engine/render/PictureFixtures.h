@@ -2,6 +2,8 @@
 // written straight through libpng/libjpeg, and textures from a pixel function.
 #pragma once
 
+#include "TempFolder.h"
+
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Color.h"
 #include "engine/render/Texture2D.h"
@@ -16,19 +18,7 @@
 
 namespace render_test {
 
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    // Ends with '/'.
-    const std::string& path() const { return path_; }
-    std::string file(const std::string& name) const { return path_ + name; }
-
-private:
-    std::string path_;
-};
+using ::TempFolder;
 
 // A PNG of any colour type and bit depth; `samples` holds the rows top first, packed as
 // libpng expects for that type (16-bit samples big-endian). `palette`/`trns` for type 3.

@@ -21,8 +21,9 @@ public:
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
 
-    // Ends with '/'.
+    // Ends with '/'; empty when the folder could not be made.
     const std::string& path() const { return path_; }
+    std::string file(const std::string& name) const { return path_ + name; }
 
     void write(const std::string& name, const std::string& bytes) const {
         std::ofstream out(path_ + name, std::ios::binary | std::ios::trunc);
