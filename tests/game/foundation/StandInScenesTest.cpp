@@ -18,9 +18,15 @@ TEST_F(StandInScenesTest, HubClosePopsBackToTheCallerAndEndsTheTimedEvent) {
     step();
     ASSERT_EQ(director().getRunningScene(), hub);
 
-    hub->clickClose(nullptr);
+    // The close button sits at the right end of the hub's top bar.
+    engine::RefPtr<MiniGameMainPage> keep(hub);
+    input().tap(engine::Point(298, 455));
     step();
     EXPECT_EQ(director().getRunningScene(), caller);
+    hub->clickClose(nullptr);  // a second press pops nothing more
+    step();
+    EXPECT_EQ(director().getRunningScene(), caller);
+    EXPECT_EQ(director().getSceneCount(), 1u);
     EXPECT_EQ(jni().described(), std::vector<std::string>{"endFlurryTimedEvent(\"MiniGames\")"});
 }
 
