@@ -21,6 +21,7 @@
 #include "foundation/QBScrollViewDelegate.h"
 #include "foundation/WVSharers.h"
 #include "foundation/WVSpread.h"
+#include "hall/HallNames.h"
 
 #include <algorithm>
 #include <climits>
@@ -129,14 +130,14 @@ std::string QBUtilities::convertIntToString(int value) {
 // --- purse and progression -------------------------------------------------------------
 
 int QBUtilities::getMyCoins() {
-    return engine::SettingsStore::instance().getIntegerForKey("My_Coins", 0);
+    return engine::SettingsStore::instance().getIntegerForKey(hallkeys::kCoins, 0);
 }
 
 void QBUtilities::setMyCoins(int coins) {
     engine::SettingsStore& store = engine::SettingsStore::instance();
-    store.setIntegerForKey("My_Coins", coins);
+    store.setIntegerForKey(hallkeys::kCoins, coins);
     store.flush();
-    engine::NotificationCenter::instance().postNotification("NOTIFICATION_TOPBAR_REFRESH");
+    engine::NotificationCenter::instance().postNotification(hallkeys::kTopBarRefresh);
 }
 
 int QBUtilities::getLevelUpNeedCoins(int level) {
@@ -177,7 +178,7 @@ int QBUtilities::getBeginAddLockIndex(QBScrollViewDelegate* delegate, QBScrollVi
 // --- notifications ---------------------------------------------------------------------
 
 void QBUtilities::sendLifeFullNotification(int seconds) {
-    int taken = engine::SettingsStore::instance().getIntegerForKey("SANDBOX_CURRENT_BONUS_TIMES", 0);
+    int taken = engine::SettingsStore::instance().getIntegerForKey(hallkeys::kBonusTimes, 0);
     if (taken < kMaxDailyBonuses)
         WVSpread::scheduleBonusNotification(seconds);
     else
