@@ -219,8 +219,7 @@ void CH_CakeHallScene::initCakes() {
 }
 
 bool CH_CakeHallScene::canAffordNextLevel(int forLevel) const {
-    return store().getIntegerForKey(hallkeys::kCoins, 0) >=
-               QBUtilities::getLevelUpNeedCoins(forLevel + 1) &&
+    return QBUtilities::getMyCoins() >= QBUtilities::getLevelUpNeedCoins(forLevel + 1) &&
            store().getBoolForKey(hallkeys::kTipLevel1, false);
 }
 

@@ -32,7 +32,6 @@ const char* hall(const char* file) { return QBUtilities::getCakeHallPath(file); 
 
 engine::SettingsStore& store() { return engine::SettingsStore::instance(); }
 
-int storedCoins() { return store().getIntegerForKey(hallkeys::kCoins, 0); }
 int storedLevel() { return store().getIntegerForKey(hallkeys::kLevel, 1); }
 
 // A menu at the origin holding one item, added to `parent`.
@@ -183,7 +182,7 @@ void CH_CommonTopToolBarLayer::buildCoinPanel(float bgY) {
                                             KRImageLabelSpriteTextAlignmentLeft, 0, 0);
     if (coinLabel) {
         coinLabel->setAnchorPoint(engine::Point(0, 0.5f));
-        coinLabel->setText(QBUtilities::convertIntToString(storedCoins()).c_str());
+        coinLabel->setText(QBUtilities::convertIntToString(QBUtilities::getMyCoins()).c_str());
         if (coinIcon)
             coinLabel->setPosition(coinIcon->getPositionX() + coinIcon->getContentSize().width / 2,
                                    coinIcon->getPositionY());
@@ -314,7 +313,7 @@ void CH_CommonTopToolBarLayer::setVisbleLeveUp(bool visible) {
 }
 
 void CH_CommonTopToolBarLayer::refreshToolBar(engine::Ref*) {
-    const int coins = storedCoins();
+    const int coins = QBUtilities::getMyCoins();
     if (coinLabel) {
         coinLabel->setText(QBUtilities::convertIntToString(coins).c_str(), 0.3f);
         scaleCoinLabel(decimalDigits(coins));
@@ -387,7 +386,7 @@ void CH_CommonTopToolBarLayer::awardTick(float) {
 }
 
 bool CH_CommonTopToolBarLayer::payAwardStep() {
-    const int coins = storedCoins();
+    const int coins = QBUtilities::getMyCoins();
     const int reward = awardReward();
     // At least one coin per tick, so that rewards below 30 end too; never past the reward.
     const int step = std::max(0, std::min(std::max(1, reward / 30), reward - rewardGiven));

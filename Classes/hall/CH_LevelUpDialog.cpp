@@ -77,7 +77,7 @@ bool CH_LevelUpDialog::init() {
     setTouchEnabled(true);
     success = false;
     finger = nullptr;
-    coins = store().getIntegerForKey(hallkeys::kCoins, 0);
+    coins = QBUtilities::getMyCoins();
     level = store().getIntegerForKey(hallkeys::kLevel, 1);
     const float W = designSize.width;
     const float H = designSize.height;
@@ -219,7 +219,7 @@ void CH_LevelUpDialog::buildFinger() {
 
 void CH_LevelUpDialog::uplevelMenuCallback(engine::Ref*) {
     engine::SoundEngine::getInstance()->playEffect(hallkeys::kMainButtonSound);
-    coins = store().getIntegerForKey(hallkeys::kCoins, 0);
+    coins = QBUtilities::getMyCoins();
     level = store().getIntegerForKey(hallkeys::kLevel, 1);
     if (coins < price) {
         engine::Scene* running = engine::Director::getInstance()->getRunningScene();
