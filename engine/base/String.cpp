@@ -1,10 +1,10 @@
 #include "engine/base/String.h"
 
-#include <cstdio>
+#include "engine/base/Format.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <strings.h>
-#include <vector>
 
 namespace engine {
 
@@ -24,17 +24,7 @@ String* String::createWithFormat(const char* format, ...) {
 }
 
 String* String::createWithVFormat(const char* format, va_list args) {
-    va_list copy;
-    va_copy(copy, args);
-    int needed = std::vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
-    std::string text;
-    if (needed > 0) {
-        std::vector<char> buffer(static_cast<std::size_t>(needed) + 1);
-        std::vsnprintf(buffer.data(), buffer.size(), format, args);
-        text.assign(buffer.data(), static_cast<std::size_t>(needed));
-    }
-    return create(text);
+    return create(formatv(format, args));
 }
 
 int String::intValue() const {

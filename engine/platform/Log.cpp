@@ -1,9 +1,10 @@
 // Log: formats outside the lock, delivers under it so lines from threads never interleave.
 #include "engine/platform/Log.h"
 
+#include "engine/base/Format.h"
+
 #include <cstdio>
 #include <mutex>
-#include <vector>
 
 namespace engine {
 
@@ -30,16 +31,7 @@ void log(const char* format, ...) {
 
 void logv(const char* format, va_list args) {
     if (!format) return;
-    va_list copy;
-    va_copy(copy, args);
-    int needed = std::vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
-    std::string line;
-    if (needed > 0) {
-        std::vector<char> buffer(static_cast<std::size_t>(needed) + 1);
-        std::vsnprintf(buffer.data(), buffer.size(), format, args);
-        line.assign(buffer.data(), static_cast<std::size_t>(needed));
-    }
+    std::string line = formatv(format, args);
     if (!line.empty() && line.back() == '\n') line.pop_back();
     Log::write(line);
 }
