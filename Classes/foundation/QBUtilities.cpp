@@ -21,6 +21,7 @@
 #include "foundation/QBScrollViewDelegate.h"
 #include "foundation/WVSharers.h"
 #include "foundation/WVSpread.h"
+#include "hall/HallDigitLabels.h"
 #include "hall/HallNames.h"
 
 #include <algorithm>
@@ -234,13 +235,7 @@ KRImageLabelSpriteFormated* QBUtilities::font_gk_number(KRImageLabelSpriteFileTy
                                                         unsigned int remainder) {
     KRImageLabelSpriteFormated* label =
         KRImageLabelSpriteFormated::create(fileType, alignment, maxLength, remainder);
-    if (!label) return nullptr;
-    for (int digit = 0; digit <= 9; ++digit) {
-        const char character[2] = {static_cast<char>('0' + digit), '\0'};
-        char picture[32];
-        std::snprintf(picture, sizeof picture, "ui_fstd_lvsz_%d.png", digit + 1);
-        label->mapTextWithImageName(character, getCakeHallPath(picture));
-    }
+    mapHallDigits(label, "ui_fstd_lvsz_%d.png", 1);
     return label;
 }
 
