@@ -1,6 +1,7 @@
 // Colours in bytes and floats, and the blend-function pair of a drawn node.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 namespace engine {
@@ -21,6 +22,13 @@ struct Color4B {
 struct Color4F {
     float r = 0, g = 0, b = 0, a = 0;
 };
+
+// A channel or opacity in [0, 1] as a byte, rounded; out-of-range values (NaN too) clamp.
+inline uint8_t unitToByte(float v) {
+    if (!(v > 0)) return 0;  // also NaN
+    if (v >= 1) return 255;
+    return static_cast<uint8_t>(std::lround(v * 255.0f));
+}
 
 constexpr Color3B kWhite{255, 255, 255};
 constexpr Color3B kBlack{0, 0, 0};

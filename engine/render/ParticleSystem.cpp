@@ -33,8 +33,6 @@ Color4F randomColour(const Color4F& base, const Color4F& var) {
     return {r, g, b, a};
 }
 
-uint8_t toByte(float v) { return static_cast<uint8_t>(std::lround(clamp01(v) * 255.0f)); }
-
 // The file a texture name means: beside the property list unless it is a full path.
 std::string besidePlist(const std::string& plistFile, const std::string& textureName) {
     if (textureName.empty() || textureName.front() == '/') return textureName;
@@ -221,8 +219,8 @@ void ParticleSystem::draw(DrawContext& ctx) {
         t.tx = p.pos.x - (t.a * half + t.c * half);
         t.ty = p.pos.y - (t.b * half + t.d * half);
         ctx.setTransform(t.concat(saved));
-        Color3B tint{toByte(p.color.r), toByte(p.color.g), toByte(p.color.b)};
-        ctx.drawTexture(*texture_, texRect, Size(p.size, p.size), tint, toByte(p.color.a), config_.blend);
+        Color3B tint{unitToByte(p.color.r), unitToByte(p.color.g), unitToByte(p.color.b)};
+        ctx.drawTexture(*texture_, texRect, Size(p.size, p.size), tint, unitToByte(p.color.a), config_.blend);
     }
     ctx.setTransform(saved);
 }

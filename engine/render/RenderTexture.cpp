@@ -23,12 +23,6 @@ std::vector<RenderTexture*>& begunTargets() {
     return targets;
 }
 
-uint8_t unitToByte(float v) {
-    if (!(v > 0)) return 0;  // also NaN
-    if (v >= 1) return 255;
-    return static_cast<uint8_t>(std::lround(v * 255.0f));
-}
-
 }  // namespace
 
 RenderTexture* RenderTexture::create(int width, int height) {

@@ -4,9 +4,6 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/DrawContext.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace engine {
 
 TransitionFade* TransitionFade::create(float duration, Scene* scene) {
@@ -32,7 +29,7 @@ void TransitionFade::drawScenes(DrawContext& ctx, float t) {
         drawScene(ctx, getInScene(), Point());
         veil = (1 - t) * 2;
     }
-    auto opacity = static_cast<uint8_t>(std::lround(std::clamp(veil, 0.0f, 1.0f) * 255));
+    uint8_t opacity = unitToByte(veil);
     if (opacity == 0) return;
     Size win = Director::getInstance()->getWinSize();
     ctx.fillRect(Rect(0, 0, win.width, win.height), color_, opacity, kBlendPremultipliedOver);
