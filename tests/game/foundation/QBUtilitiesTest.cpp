@@ -1,8 +1,8 @@
 // The purse, the cake reward, the daily-bonus notification rule and decimal text.
 #include "CatalogueFixtures.h"
 #include "GameTest.h"
+#include "PostCounter.h"
 
-#include "engine/data/NotificationCenter.h"
 #include "foundation/CH_CakeInfo.h"
 #include "foundation/CH_CakeMaterialInfo.h"
 #include "foundation/GameSharedService.h"
@@ -14,12 +14,6 @@ namespace {
 
 constexpr const char* kBonusText = "\"Your Daily Bonus is ready! Get it Now!\"";
 
-class PostCounter : public engine::Ref {
-public:
-    void onPost(engine::Ref*) { ++posts; }
-    int posts = 0;
-};
-
 class QBUtilitiesTest : public testing_support::GameTest {};
 
 TEST_F(QBUtilitiesTest, ConvertIntToStringIsDecimal) {
@@ -30,17 +24,13 @@ TEST_F(QBUtilitiesTest, ConvertIntToStringIsDecimal) {
 }
 
 TEST_F(QBUtilitiesTest, SetMyCoinsFlushesAndPostsEvenWhenUnchanged) {
-    PostCounter counter;
-    engine::NotificationCenter::instance().addObserver(
-        &counter, engine::notificationSelector(&PostCounter::onPost), "NOTIFICATION_TOPBAR_REFRESH",
-        nullptr);
+    testing_support::PostCounter counter("NOTIFICATION_TOPBAR_REFRESH");
     QBUtilities::setMyCoins(42);
     QBUtilities::setMyCoins(42);
     EXPECT_EQ(counter.posts, 2);
     EXPECT_EQ(QBUtilities::getMyCoins(), 42);
     engine::SettingsStore::resetForTests();  // unflushed values would be lost here
     EXPECT_EQ(QBUtilities::getMyCoins(), 42);
-    engine::NotificationCenter::instance().removeAllObservers(&counter);
 }
 
 TEST_F(QBUtilitiesTest, RewardIsOneAndAHalfTimesThePricesRoundedHalfUp) {

@@ -1,6 +1,7 @@
 // The top tool bar: its refresh on "NOTIFICATION_TOPBAR_REFRESH", its layouts, and the
 // coin award that pays exactly a cake's reward into the purse.
 #include "HallTest.h"
+#include "PostCounter.h"
 
 #include "engine/data/NotificationCenter.h"
 #include "engine/render/Label.h"
@@ -15,21 +16,6 @@
 #include "hall/CH_CommonTopToolBarLayer.h"
 
 namespace {
-
-// Counts the posts of one notification.
-class PostCounter : public engine::Ref {
-public:
-    explicit PostCounter(const char* name) : name_(name) {
-        engine::NotificationCenter::instance().addObserver(
-            this, engine::notificationSelector(&PostCounter::onPost), name_, nullptr);
-    }
-    ~PostCounter() override { engine::NotificationCenter::instance().removeObserver(this, name_); }
-    void onPost(engine::Ref*) { ++posts; }
-    int posts = 0;
-
-private:
-    const char* name_;
-};
 
 // A bar whose award pays a chosen reward, counting its ticks (one reward read per tick).
 class FixedRewardBar : public CH_CommonTopToolBarLayer {
@@ -117,7 +103,7 @@ TEST_F(ToolBarTest, TheAwardPaysExactlyTheRewardAndThenStops) {
         SCOPED_TRACE(c.reward);
         startOver();
         setPlayer(50, 3);
-        PostCounter refreshes("NOTIFICATION_TOPBAR_REFRESH");
+        testing_support::PostCounter refreshes("NOTIFICATION_TOPBAR_REFRESH");
         FixedRewardBar* bar = runBar(FixedRewardBar::create(c.reward));
         bar->showCoinIncreaseAnimation(true);
         ASSERT_NE(bar->getFlyingCoin(), nullptr);

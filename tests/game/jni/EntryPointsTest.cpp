@@ -2,9 +2,9 @@
 // re-creation) and the PubShareService callbacks.
 #include "CatalogueFixtures.h"
 #include "GameTest.h"
+#include "PostCounter.h"
 
 #include "engine/audio/SoundEngine.h"
-#include "engine/data/NotificationCenter.h"
 #include "engine/platform/JavaVMHolder.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture2D.h"
@@ -16,16 +16,6 @@
 #include <filesystem>
 
 namespace {
-
-class PostCounter : public engine::Ref {
-public:
-    void onPost(engine::Ref* object) {
-        ++posts;
-        lastObject = object;
-    }
-    int posts = 0;
-    engine::Ref* lastObject = nullptr;
-};
 
 class EntryPointsTest : public testing_support::GameTest {
 protected:
@@ -75,9 +65,7 @@ TEST_F(EntryPointsTest, GLRecreationRestoresTheContextAndResetsNothing) {
     engine::RefPtr<engine::Texture2D> texture = textures.addImage("cake.png");
     ASSERT_NE(texture.get(), nullptr);
     textures.putPictureForTests("cake.png", picture(4));
-    PostCounter counter;
-    engine::NotificationCenter::instance().addObserver(
-        &counter, engine::notificationSelector(&PostCounter::onPost), "event_come_to_foreground", nullptr);
+    testing_support::PostCounter counter("event_come_to_foreground");
 
     Java_org_cakeshop_game_GameRenderer_nativeInit(jni().env(), nullptr, 800, 480);
     step();
@@ -96,7 +84,6 @@ TEST_F(EntryPointsTest, GLRecreationRestoresTheContextAndResetsNothing) {
     EXPECT_TRUE(sound().isMusicPlaying());
     EXPECT_EQ(director().getRunningScene(), scene);
     EXPECT_EQ(director().getGLView().getFrameSize(), engine::Size(480, 800));
-    engine::NotificationCenter::instance().removeAllObservers(&counter);
 }
 
 TEST_F(EntryPointsTest, PubShareServiceCallbacks) {
