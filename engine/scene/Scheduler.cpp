@@ -1,5 +1,6 @@
 #include "engine/scene/Scheduler.h"
 
+#include "engine/actions/ActionInterval.h"
 #include "engine/scene/Node.h"
 
 #include <algorithm>
@@ -7,11 +8,8 @@
 
 namespace engine {
 
-namespace {
-// A timer fires once its elapsed time is within this of its interval (the same rule as
-// action completion), so 0.3 s at 60 frames per second fires on frame 18.
-constexpr double kTimeTolerance = 1e-4;
-}  // namespace
+// A timer fires once its elapsed time is within kActionTimeTolerance of its interval
+// (the same rule as action completion), so 0.3 s at 60 frames per second fires on frame 18.
 
 struct Scheduler::Timer {
     Ref* target = nullptr;
@@ -210,12 +208,13 @@ void Scheduler::runTimers(double dt) {
 
         // At most one second's worth of firings in one frame; the rest is dropped.
         const unsigned int cap =
-            t.interval > 0 ? std::max(1u, static_cast<unsigned int>(std::floor(1.0 / t.interval + kTimeTolerance)))
-                           : 1u;
+            t.interval > 0
+                ? std::max(1u, static_cast<unsigned int>(std::floor(1.0 / t.interval + kActionTimeTolerance)))
+                : 1u;
         unsigned int fired = 0;
         while (!t.removed && !t.paused && fired < cap) {
             double threshold = t.useDelay ? t.delay : t.interval;
-            if (t.elapsed < threshold - kTimeTolerance) break;
+            if (t.elapsed < threshold - kActionTimeTolerance) break;
             // Take the interval off before the call, so a re-schedule inside it counts
             // from now.
             t.elapsed = std::max(0.0, t.elapsed - threshold);
@@ -232,9 +231,9 @@ void Scheduler::runTimers(double dt) {
         }
         // Drop the backlog beyond the cap; a delay still running is not a backlog.
         if (!t.removed && !t.useDelay && t.interval > 0 &&
-            t.elapsed >= t.interval - kTimeTolerance) {
+            t.elapsed >= t.interval - kActionTimeTolerance) {
             t.elapsed = std::fmod(t.elapsed, t.interval);
-            if (t.elapsed >= t.interval - kTimeTolerance) t.elapsed = 0;
+            if (t.elapsed >= t.interval - kActionTimeTolerance) t.elapsed = 0;
         }
     }
 }

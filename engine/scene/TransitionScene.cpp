@@ -2,6 +2,7 @@
 // the incoming scene the running one exactly as a plain replace would leave it.
 #include "engine/scene/TransitionScene.h"
 
+#include "engine/actions/ActionInterval.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/DrawContext.h"
@@ -11,9 +12,6 @@
 namespace engine {
 
 namespace {
-// The same completion tolerance as interval actions.
-constexpr double kCompletionTolerance = 1e-4;
-
 Director& director() { return *Director::getInstance(); }
 }  // namespace
 
@@ -49,7 +47,7 @@ void TransitionScene::onEnter() {
 void TransitionScene::update(float dt) {
     if (finished_) return;
     elapsed_ += dt;
-    if (elapsed_ >= duration_ - kCompletionTolerance) {
+    if (elapsed_ >= duration_ - kActionTimeTolerance) {
         elapsed_ = duration_;
         finished_ = true;
         finish();
