@@ -201,6 +201,5 @@ engine::Rect KRPourOutAccelerateSprite::getRect() const {
 
 engine::Point KRPourOutAccelerateSprite::getPointInParentNode(const engine::Touch* touch,
                                                               const engine::Node* node) const {
-    engine::Point gl = engine::Director::getInstance()->convertToGL(touch->getLocationInView());
-    return node ? node->convertToNodeSpace(gl) : gl;
+    return node ? node->convertTouchToNodeSpace(touch) : touch->getLocation();
 }

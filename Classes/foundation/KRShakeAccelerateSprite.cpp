@@ -167,6 +167,5 @@ engine::Rect KRShakeAccelerateSprite::getRect() const {
 
 engine::Point KRShakeAccelerateSprite::getPointInParentNode(const engine::Touch* touch,
                                                             const engine::Node* node) const {
-    engine::Point gl = engine::Director::getInstance()->convertToGL(touch->getLocationInView());
-    return node ? node->convertToNodeSpace(gl) : gl;
+    return node ? node->convertTouchToNodeSpace(touch) : touch->getLocation();
 }

@@ -81,8 +81,7 @@ engine::Rect KRTouchableSprite::getRect() const {
 }
 
 engine::Point KRTouchableSprite::getPointInParentNode(engine::Touch* touch, engine::Node* node) const {
-    engine::Point gl = engine::Director::getInstance()->convertToGL(touch->getLocationInView());
-    return node ? node->convertToNodeSpace(gl) : gl;
+    return node ? node->convertTouchToNodeSpace(touch) : touch->getLocation();
 }
 
 void KRTouchableSprite::setTouchPicture(const char* file) {

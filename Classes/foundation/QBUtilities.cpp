@@ -219,8 +219,7 @@ void QBUtilities::changZOrderForNode(engine::Node* node, int zOrder) {
 
 engine::Point QBUtilities::getLocationByTouchPointInNode(engine::Touch* touch, engine::Node* node) {
     if (!touch) return engine::Point();
-    engine::Point gl = engine::Director::getInstance()->convertToGL(touch->getLocationInView());
-    return node ? node->convertToNodeSpace(gl) : gl;
+    return node ? node->convertTouchToNodeSpace(touch) : touch->getLocation();
 }
 
 engine::Point QBUtilities::getLocationByTouchesInNode(const engine::TouchSet& touches,
