@@ -1,8 +1,27 @@
 #include "engine/base/Geometry.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
+
+AffineTransform AffineTransform::placement(const Point& pivot, float degrees, float scaleX,
+                                           float scaleY, const Point& position) {
+    // Reduce in double first: callers pass arbitrarily large angles.
+    double radians = std::fmod(static_cast<double>(degrees), 360.0) * M_PI / 180.0;
+    float cs = static_cast<float>(std::cos(radians));
+    float sn = static_cast<float>(std::sin(radians));
+
+    // Clockwise rotation R = [[cos, sin], [-sin, cos]] applied to S (p - pivot).
+    AffineTransform t;
+    t.a = cs * scaleX;
+    t.b = -sn * scaleX;
+    t.c = sn * scaleY;
+    t.d = cs * scaleY;
+    t.tx = position.x - (t.a * pivot.x + t.c * pivot.y);
+    t.ty = position.y - (t.b * pivot.x + t.d * pivot.y);
+    return t;
+}
 
 Rect AffineTransform::applyToRect(const Rect& r) const {
     Point corners[4] = {apply({r.getMinX(), r.getMinY()}), apply({r.getMaxX(), r.getMinY()}),

@@ -110,6 +110,11 @@ struct AffineTransform {
         r.ty = (b * tx - a * ty) * inv;
         return r;
     }
+    // Scales by (scaleX, scaleY) and turns clockwise by `degrees` about `pivot`, then
+    // moves `pivot` to `position`: p -> R S (p - pivot) + position.
+    static AffineTransform placement(const Point& pivot, float degrees, float scaleX, float scaleY,
+                                     const Point& position);
+
     // Axis-aligned bounds of a transformed rectangle.
     Rect applyToRect(const Rect& r) const;
 };

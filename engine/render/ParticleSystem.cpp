@@ -208,16 +208,8 @@ void ParticleSystem::draw(DrawContext& ctx) {
     for (const Particle& p : particles_) {
         if (p.size <= 0 || p.color.a <= 0) continue;
         // Centred on the particle, turned clockwise by its rotation.
-        double radians = std::fmod(static_cast<double>(p.rotation), 360.0) * M_PI / 180.0;
-        float cs = static_cast<float>(std::cos(radians)), sn = static_cast<float>(std::sin(radians));
         float half = p.size / 2;
-        AffineTransform t;
-        t.a = cs;
-        t.b = -sn;
-        t.c = sn;
-        t.d = cs;
-        t.tx = p.pos.x - (t.a * half + t.c * half);
-        t.ty = p.pos.y - (t.b * half + t.d * half);
+        AffineTransform t = AffineTransform::placement(Point(half, half), p.rotation, 1, 1, p.pos);
         ctx.setTransform(t.concat(saved));
         Color3B tint{unitToByte(p.color.r), unitToByte(p.color.g), unitToByte(p.color.b)};
         ctx.drawTexture(*texture_, texRect, Size(p.size, p.size), tint, unitToByte(p.color.a), config_.blend);

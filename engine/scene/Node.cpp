@@ -168,23 +168,9 @@ bool Node::isVisibleWithAncestors() const {
 
 AffineTransform Node::nodeToParentTransform() const {
     Point anchor = getAnchorPointInPoints();
-    // Reduce in double first: callers pass arbitrarily large angles.
-    double degrees = std::fmod(static_cast<double>(rotation_), 360.0);
-    double radians = degrees * M_PI / 180.0;
-    float cs = static_cast<float>(std::cos(radians));
-    float sn = static_cast<float>(std::sin(radians));
-
-    // Clockwise rotation R = [[cos, sin], [-sin, cos]] applied to S (p - A).
-    AffineTransform t;
-    t.a = cs * scaleX_;
-    t.b = -sn * scaleX_;
-    t.c = sn * scaleY_;
-    t.d = cs * scaleY_;
     Point offset = position_;
     if (ignoreAnchorPointForPosition_) offset += anchor;
-    t.tx = offset.x - (t.a * anchor.x + t.c * anchor.y);
-    t.ty = offset.y - (t.b * anchor.x + t.d * anchor.y);
-    return t;
+    return AffineTransform::placement(anchor, rotation_, scaleX_, scaleY_, offset);
 }
 
 AffineTransform Node::nodeToWorldTransform() const {
