@@ -15,7 +15,7 @@
 #include "foundation/WVAD.h"
 #include "foundation/WVSpread.h"
 #include "hall/CK_StartScene.h"
-#include "hall/HallNames.h"
+#include "foundation/GameNames.h"
 
 #include <cmath>
 #include <string>
@@ -31,7 +31,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     engine::FileUtils::instance().setPopupNotify(false);
 
     // Read with 0 here, although every other reader treats a missing level as 1.
-    int level = engine::SettingsStore::instance().getIntegerForKey(hallkeys::kLevel, 0);
+    int level = engine::SettingsStore::instance().getIntegerForKey(gamekeys::kLevel, 0);
     std::string event = "Level" + QBUtilities::convertIntToString(level);
     WVAD::logFlurryEvent(event.c_str());
 
@@ -47,7 +47,7 @@ bool GameApplication::applicationDidFinishLaunching() {
 void GameApplication::applyFirstLaunchRules() {
     engine::SettingsStore& store = engine::SettingsStore::instance();
     if (store.getIntegerForKey("App_Launch_Count", 0) != 0) return;
-    store.setIntegerForKey(hallkeys::kCoins, kFirstLaunchCoins);
+    store.setIntegerForKey(gamekeys::kCoins, kFirstLaunchCoins);
     store.setIntegerForKey("App_Launch_Count", 1);
     store.flush();
 
@@ -78,10 +78,10 @@ void GameApplication::setUpDisplay() {
 
 void GameApplication::setUpSound() {
     engine::SoundEngine* sound = engine::SoundEngine::getInstance();
-    sound->preloadBackgroundMusic(hallkeys::kMusic);
-    sound->preloadEffect(hallkeys::kSubButtonSound);
-    sound->preloadEffect(hallkeys::kMainButtonSound);
-    sound->playBackgroundMusic(hallkeys::kMusic, true);
+    sound->preloadBackgroundMusic(gamekeys::kMusic);
+    sound->preloadEffect(gamekeys::kSubButtonSound);
+    sound->preloadEffect(gamekeys::kMainButtonSound);
+    sound->playBackgroundMusic(gamekeys::kMusic, true);
     sound->setBackgroundMusicVolume(0.2f);
 }
 

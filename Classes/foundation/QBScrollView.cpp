@@ -20,7 +20,7 @@
 #include "foundation/QBScrollViewDelegate.h"
 #include "foundation/QBUtilities.h"
 #include "foundation/WVAD.h"
-#include "hall/HallNames.h"
+#include "foundation/GameNames.h"
 
 #include <cmath>
 #include <vector>
@@ -114,7 +114,7 @@ void QBScrollView::removeScrollView(engine::Ref* sender) {
         if (auto* menu = dynamic_cast<engine::Menu*>(item->getParent())) menu->setEnabled(false);
         item->setEnabled(false);
     }
-    engine::SoundEngine::getInstance()->playEffect(hallkeys::kSubButtonSound);
+    engine::SoundEngine::getInstance()->playEffect(gamekeys::kSubButtonSound);
     if (delegate_) delegate_->clickCloseButtonScrollView();
     removePopScrollView();
 }

@@ -22,7 +22,7 @@
 #include "foundation/WVSharers.h"
 #include "foundation/WVSpread.h"
 #include "hall/HallDigitLabels.h"
-#include "hall/HallNames.h"
+#include "foundation/GameNames.h"
 
 #include <algorithm>
 #include <climits>
@@ -131,14 +131,14 @@ std::string QBUtilities::convertIntToString(int value) {
 // --- purse and progression -------------------------------------------------------------
 
 int QBUtilities::getMyCoins() {
-    return engine::SettingsStore::instance().getIntegerForKey(hallkeys::kCoins, 0);
+    return engine::SettingsStore::instance().getIntegerForKey(gamekeys::kCoins, 0);
 }
 
 void QBUtilities::setMyCoins(int coins) {
     engine::SettingsStore& store = engine::SettingsStore::instance();
-    store.setIntegerForKey(hallkeys::kCoins, coins);
+    store.setIntegerForKey(gamekeys::kCoins, coins);
     store.flush();
-    engine::NotificationCenter::instance().postNotification(hallkeys::kTopBarRefresh);
+    engine::NotificationCenter::instance().postNotification(gamekeys::kTopBarRefresh);
 }
 
 int QBUtilities::getLevelUpNeedCoins(int level) {
@@ -179,7 +179,7 @@ int QBUtilities::getBeginAddLockIndex(QBScrollViewDelegate* delegate, QBScrollVi
 // --- notifications ---------------------------------------------------------------------
 
 void QBUtilities::sendLifeFullNotification(int seconds) {
-    int taken = engine::SettingsStore::instance().getIntegerForKey(hallkeys::kBonusTimes, 0);
+    int taken = engine::SettingsStore::instance().getIntegerForKey(gamekeys::kBonusTimes, 0);
     if (taken < kMaxDailyBonuses)
         WVSpread::scheduleBonusNotification(seconds);
     else

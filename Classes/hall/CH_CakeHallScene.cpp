@@ -27,7 +27,7 @@
 #include "hall/CH_PrepareMaterialScene.h"
 #include "hall/CK_StartScene.h"
 #include "hall/HallDigitLabels.h"
-#include "hall/HallNames.h"
+#include "foundation/GameNames.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -96,20 +96,20 @@ CH_CakeHallScene* CH_CakeHallScene::create() {
 CH_CakeHallScene::CH_CakeHallScene() {
     engine::NotificationCenter& centre = engine::NotificationCenter::instance();
     centre.addObserver(this, engine::notificationSelector(&CH_CakeHallScene::upgradeLevelRefresh),
-                       hallkeys::kLevelUpRefresh, nullptr);
+                       gamekeys::kLevelUpRefresh, nullptr);
     centre.addObserver(this, engine::notificationSelector(&CH_CakeHallScene::coinsChangeRefresh),
-                       hallkeys::kTopBarRefresh, nullptr);
+                       gamekeys::kTopBarRefresh, nullptr);
     centre.addObserver(this, engine::notificationSelector(&CH_CakeHallScene::bonusButtonRefresh),
-                       hallkeys::kBonusRefresh, nullptr);
+                       gamekeys::kBonusRefresh, nullptr);
 }
 
 CH_CakeHallScene::~CH_CakeHallScene() {
     unschedule(engine::scheduleSelector(&CH_CakeHallScene::palyZhaYanAnimation));
     unschedule(engine::scheduleSelector(&CH_CakeHallScene::palySpeakAnimation));
     engine::NotificationCenter& centre = engine::NotificationCenter::instance();
-    centre.removeObserver(this, hallkeys::kLevelUpRefresh);
-    centre.removeObserver(this, hallkeys::kTopBarRefresh);
-    centre.removeObserver(this, hallkeys::kBonusRefresh);
+    centre.removeObserver(this, gamekeys::kLevelUpRefresh);
+    centre.removeObserver(this, gamekeys::kTopBarRefresh);
+    centre.removeObserver(this, gamekeys::kBonusRefresh);
 }
 
 bool CH_CakeHallScene::init() {
@@ -180,7 +180,7 @@ bool CH_CakeHallScene::init() {
 
 void CH_CakeHallScene::initCakes() {
     const float u = unitScale;
-    level = store().getIntegerForKey(hallkeys::kLevel, 1);
+    level = store().getIntegerForKey(gamekeys::kLevel, 1);
     engine::Array* cakes = GameSharedService::getGameInstance()->cakesArray.get();
     const int count = cakes ? static_cast<int>(cakes->count()) : 0;
     for (int i = 0; i < count; ++i) {
@@ -220,7 +220,7 @@ void CH_CakeHallScene::initCakes() {
 
 bool CH_CakeHallScene::canAffordNextLevel(int forLevel) const {
     return QBUtilities::getMyCoins() >= QBUtilities::getLevelUpNeedCoins(forLevel + 1) &&
-           store().getBoolForKey(hallkeys::kTipLevel1, false);
+           store().getBoolForKey(gamekeys::kTipLevel1, false);
 }
 
 void CH_CakeHallScene::placeHintArrow(engine::Sprite* arrow, engine::Node* item) {
@@ -237,11 +237,11 @@ void CH_CakeHallScene::placeHintArrow(engine::Sprite* arrow, engine::Node* item)
 
 void CH_CakeHallScene::onEnter() {
     QBIAPScene::onEnter();
-    const int current = store().getIntegerForKey(hallkeys::kLevel, 1);
+    const int current = store().getIntegerForKey(gamekeys::kLevel, 1);
     if (!toolBar) return;
-    if (!store().getBoolForKey(hallkeys::kTipLevel1, false)) toolBar->setVisbleLeveUp(false);
+    if (!store().getBoolForKey(gamekeys::kTipLevel1, false)) toolBar->setVisbleLeveUp(false);
     placeHintArrow(nextHintArrow, toolBar->getNextItem());
-    if (current < hallkeys::kMaxLevel && levelUpHintArrow) {
+    if (current < gamekeys::kMaxLevel && levelUpHintArrow) {
         placeHintArrow(levelUpHintArrow, toolBar->getLevelUpItem());
         levelUpHintArrow->setVisible(canAffordNextLevel(current));
     }
@@ -400,12 +400,12 @@ void CH_CakeHallScene::pepoleMoveEndCallBack() {
 
 void CH_CakeHallScene::coinsChangeRefresh(engine::Ref*) {
     // The level read when the shelf was built: a rebuild follows every level-up.
-    if (level >= hallkeys::kMaxLevel || !levelUpHintArrow) return;
+    if (level >= gamekeys::kMaxLevel || !levelUpHintArrow) return;
     levelUpHintArrow->setVisible(canAffordNextLevel(level));
 }
 
 void CH_CakeHallScene::upgradeLevelRefresh(engine::Ref*) {
-    const int current = store().getIntegerForKey(hallkeys::kLevel, 1);
+    const int current = store().getIntegerForKey(gamekeys::kLevel, 1);
     if (cakeIcons) {
         for (std::size_t i = 0; i < cakeIcons->count(); ++i) {
             auto* icon = static_cast<engine::Sprite*>(cakeIcons->objectAtIndex(i));
@@ -413,7 +413,7 @@ void CH_CakeHallScene::upgradeLevelRefresh(engine::Ref*) {
             if (icon && cake && current >= cake->getUnlockLevel()) icon->removeChildByTag(kLockTag);
         }
     }
-    if (current >= hallkeys::kMaxLevel && levelUpHintArrow) levelUpHintArrow->setVisible(false);
+    if (current >= gamekeys::kMaxLevel && levelUpHintArrow) levelUpHintArrow->setVisible(false);
     if (engine::Scene* next = CH_CakeHallScene::scene())
         if (auto* slide = engine::TransitionSlideIn::createFromRight(kTransitionSeconds, next))
             engine::Director::getInstance()->replaceScene(slide);
@@ -434,6 +434,6 @@ void CH_CakeHallScene::onToolBarClickBack() {
 }
 
 void CH_CakeHallScene::toMore(engine::Ref*) {
-    engine::SoundEngine::getInstance()->playEffect(hallkeys::kSubButtonSound);
+    engine::SoundEngine::getInstance()->playEffect(gamekeys::kSubButtonSound);
     WVSpread::showMoreApp();
 }

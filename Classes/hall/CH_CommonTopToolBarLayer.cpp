@@ -19,7 +19,7 @@
 #include "hall/CH_CommonTopToolBarDelegate.h"
 #include "hall/CH_LevelUpDialog.h"
 #include "hall/HallDigitLabels.h"
-#include "hall/HallNames.h"
+#include "foundation/GameNames.h"
 #include "minigames/MiniGameMainPage.h"
 
 #include <algorithm>
@@ -32,7 +32,7 @@ const char* hall(const char* file) { return QBUtilities::getCakeHallPath(file); 
 
 engine::SettingsStore& store() { return engine::SettingsStore::instance(); }
 
-int storedLevel() { return store().getIntegerForKey(hallkeys::kLevel, 1); }
+int storedLevel() { return store().getIntegerForKey(gamekeys::kLevel, 1); }
 
 // A menu at the origin holding one item, added to `parent`.
 engine::Menu* addItemMenu(engine::Node* parent, engine::MenuItem* item, int z = 0) {
@@ -71,11 +71,11 @@ CH_CommonTopToolBarLayer::CH_CommonTopToolBarLayer(CH_CommonTopToolBarDelegate* 
     : showLevel(showLevel), noBack(noBack), lowered(lowered), delegate(delegate) {
     engine::NotificationCenter::instance().addObserver(
         this, engine::notificationSelector(&CH_CommonTopToolBarLayer::refreshToolBar),
-        hallkeys::kTopBarRefresh, nullptr);
+        gamekeys::kTopBarRefresh, nullptr);
 }
 
 CH_CommonTopToolBarLayer::~CH_CommonTopToolBarLayer() {
-    engine::NotificationCenter::instance().removeObserver(this, hallkeys::kTopBarRefresh);
+    engine::NotificationCenter::instance().removeObserver(this, gamekeys::kTopBarRefresh);
 }
 
 bool CH_CommonTopToolBarLayer::init() {
@@ -208,7 +208,7 @@ void CH_CommonTopToolBarLayer::buildLevelPanel() {
     middleTopLayer->addChild(levelPanel);
 
     const int level = storedLevel();
-    if (level >= hallkeys::kMaxLevel) {
+    if (level >= gamekeys::kMaxLevel) {
         showMaxLevel();
         return;
     }
@@ -320,7 +320,7 @@ void CH_CommonTopToolBarLayer::refreshToolBar(engine::Ref*) {
     }
     if (!showLevel) return;
     const int level = storedLevel();
-    if (level >= hallkeys::kMaxLevel) return;
+    if (level >= gamekeys::kMaxLevel) return;
     if (levelLabel)
         levelLabel->setTextWithSpace(QBUtilities::convertIntToString(level).c_str(), 0,
                                      KRImageLabelSpriteFileTypeImage,
@@ -391,7 +391,7 @@ bool CH_CommonTopToolBarLayer::payAwardStep() {
     // At least one coin per tick, so that rewards below 30 end too; never past the reward.
     const int step = std::max(0, std::min(std::max(1, reward / 30), reward - rewardGiven));
     rewardGiven += step;
-    store().setIntegerForKey(hallkeys::kCoins, coins + step);
+    store().setIntegerForKey(gamekeys::kCoins, coins + step);
     store().flush();
     refreshToolBar();
     if (rewardGiven < reward) return false;
@@ -410,19 +410,19 @@ void CH_CommonTopToolBarLayer::clickNext(engine::Ref*) {
 }
 
 void CH_CommonTopToolBarLayer::clickBack(engine::Ref*) {
-    engine::SoundEngine::getInstance()->playEffect(hallkeys::kSubButtonSound);
+    engine::SoundEngine::getInstance()->playEffect(gamekeys::kSubButtonSound);
     if (delegate) delegate->onToolBarClickBack();
 }
 
 void CH_CommonTopToolBarLayer::clickAddCoins(engine::Ref*) {
-    engine::SoundEngine::getInstance()->playEffect(hallkeys::kSubButtonSound);
+    engine::SoundEngine::getInstance()->playEffect(gamekeys::kSubButtonSound);
     engine::Scene* running = engine::Director::getInstance()->getRunningScene();
     CH_AddCoinsTipLayer* tip = CH_AddCoinsTipLayer::create();
     if (running && tip) running->addChild(tip, 50);
 }
 
 void CH_CommonTopToolBarLayer::clickLevelUp(engine::Ref*) {
-    engine::SoundEngine::getInstance()->playEffect(hallkeys::kSubButtonSound);
+    engine::SoundEngine::getInstance()->playEffect(gamekeys::kSubButtonSound);
     engine::Scene* running = engine::Director::getInstance()->getRunningScene();
     CH_LevelUpDialog* dialog = CH_LevelUpDialog::create();
     if (running && dialog) {
@@ -439,8 +439,8 @@ void CH_CommonTopToolBarLayer::showMiniGames(engine::Ref*) {
 }
 
 void CH_CommonTopToolBarLayer::upLevelSuccess() {
-    engine::NotificationCenter::instance().postNotification(hallkeys::kLevelUpRefresh);
-    if (storedLevel() < hallkeys::kMaxLevel || !levelPanel) return;
+    engine::NotificationCenter::instance().postNotification(gamekeys::kLevelUpRefresh);
+    if (storedLevel() < gamekeys::kMaxLevel || !levelPanel) return;
     levelPanel->removeAllChildrenWithCleanup(true);
     levelLabel = nullptr;
     priceLabel = nullptr;

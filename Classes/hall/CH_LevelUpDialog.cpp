@@ -19,7 +19,7 @@
 #include "foundation/QBUtilities.h"
 #include "hall/CH_CoinsNotEnoughDialog.h"
 #include "hall/HallDigitLabels.h"
-#include "hall/HallNames.h"
+#include "foundation/GameNames.h"
 #include "hall/KRLevelUpDialogDelegate.h"
 
 #include <cmath>
@@ -78,7 +78,7 @@ bool CH_LevelUpDialog::init() {
     success = false;
     finger = nullptr;
     coins = QBUtilities::getMyCoins();
-    level = store().getIntegerForKey(hallkeys::kLevel, 1);
+    level = store().getIntegerForKey(gamekeys::kLevel, 1);
     const float W = designSize.width;
     const float H = designSize.height;
 
@@ -218,9 +218,9 @@ void CH_LevelUpDialog::buildFinger() {
 }
 
 void CH_LevelUpDialog::uplevelMenuCallback(engine::Ref*) {
-    engine::SoundEngine::getInstance()->playEffect(hallkeys::kMainButtonSound);
+    engine::SoundEngine::getInstance()->playEffect(gamekeys::kMainButtonSound);
     coins = QBUtilities::getMyCoins();
-    level = store().getIntegerForKey(hallkeys::kLevel, 1);
+    level = store().getIntegerForKey(gamekeys::kLevel, 1);
     if (coins < price) {
         engine::Scene* running = engine::Director::getInstance()->getRunningScene();
         CH_CoinsNotEnoughDialog* notEnough = CH_CoinsNotEnoughDialog::create();
@@ -228,7 +228,7 @@ void CH_LevelUpDialog::uplevelMenuCallback(engine::Ref*) {
         return;
     }
     // The level is stored first, so the purse's notification already shows it.
-    store().setIntegerForKey(hallkeys::kLevel, level + 1);
+    store().setIntegerForKey(gamekeys::kLevel, level + 1);
     store().flush();
     QBUtilities::setMyCoins(coins - price);
 
@@ -271,7 +271,7 @@ void CH_LevelUpDialog::celebrate() {
 }
 
 void CH_LevelUpDialog::closeAlertCallback(engine::Ref*) {
-    engine::SoundEngine::getInstance()->playEffect(hallkeys::kMainButtonSound);
+    engine::SoundEngine::getInstance()->playEffect(gamekeys::kMainButtonSound);
     if (!panel) return;
     panel->runAction(engine::Sequence::create(
         {engine::ScaleTo::create(0.1f, 1.1f),

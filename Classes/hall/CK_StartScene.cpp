@@ -17,7 +17,7 @@
 #include "foundation/WVAD.h"
 #include "foundation/WVSpread.h"
 #include "hall/CH_CakeHallScene.h"
-#include "hall/HallNames.h"
+#include "foundation/GameNames.h"
 #include "minigames/MiniGameMainPage.h"
 
 namespace {
@@ -123,7 +123,7 @@ bool CK_StartScene::init() {
 }
 
 void CK_StartScene::toStart(engine::Ref*) {
-    engine::SoundEngine::getInstance()->playEffect(hallkeys::kSubButtonSound);
+    engine::SoundEngine::getInstance()->playEffect(gamekeys::kSubButtonSound);
     engine::Scene* hallScene = CH_CakeHallScene::scene();
     if (!hallScene) return;
     if (auto* moveIn = engine::TransitionMoveIn::createFromRight(kToHallSeconds, hallScene))
@@ -131,7 +131,7 @@ void CK_StartScene::toStart(engine::Ref*) {
 }
 
 void CK_StartScene::toMini(engine::Ref*) {
-    engine::SoundEngine::getInstance()->playEffect(hallkeys::kSubButtonSound);
+    engine::SoundEngine::getInstance()->playEffect(gamekeys::kSubButtonSound);
     if (engine::Scene* hub = MiniGameMainPage::scene(6, false))
         engine::Director::getInstance()->pushScene(hub);
     WVAD::logFlurryEvent("MiniGamesFromStart");
@@ -139,13 +139,13 @@ void CK_StartScene::toMini(engine::Ref*) {
 }
 
 void CK_StartScene::toMore(engine::Ref*) {
-    engine::SoundEngine::getInstance()->playEffect(hallkeys::kSubButtonSound);
+    engine::SoundEngine::getInstance()->playEffect(gamekeys::kSubButtonSound);
     WVSpread::showMoreApp();
 }
 
 void CK_StartScene::toMusic(engine::Ref*) {
     engine::SoundEngine* sound = engine::SoundEngine::getInstance();
-    sound->playEffect(hallkeys::kSubButtonSound);
+    sound->playEffect(gamekeys::kSubButtonSound);
     GameSharedService* game = GameSharedService::getGameInstance();
     if (game->musicOn) {
         sound->stopBackgroundMusic(false);
@@ -155,7 +155,7 @@ void CK_StartScene::toMusic(engine::Ref*) {
         }
         game->musicOn = false;
     } else {
-        sound->playBackgroundMusic(hallkeys::kMusic, true);
+        sound->playBackgroundMusic(gamekeys::kMusic, true);
         if (musicItem) {
             musicItem->setNormalImageFile(ui("ui_music_1.png"));
             musicItem->setSelectedImageFile(ui("ui_music_2.png"));

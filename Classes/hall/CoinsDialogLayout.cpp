@@ -12,7 +12,7 @@
 #include "foundation/GameGlobals.h"
 #include "foundation/QBPopLayer.h"
 #include "foundation/QBUtilities.h"
-#include "hall/HallNames.h"
+#include "foundation/GameNames.h"
 #include "minigames/MiniGameMainPage.h"
 
 namespace {
@@ -68,7 +68,7 @@ QBUI::QBPopLayer* buildCoinsDialog(engine::Layer* dialog, const CoinsDialogPictu
 
 void closeCoinsDialog(engine::Layer* dialog, bool toMiniGames) {
     engine::KeepAlive keep(dialog);
-    engine::SoundEngine::getInstance()->playEffect(hallkeys::kSubButtonSound);
+    engine::SoundEngine::getInstance()->playEffect(gamekeys::kSubButtonSound);
     dialog->removeFromParentAndCleanup(true);
     if (!toMiniGames) return;
     if (engine::Scene* hub = MiniGameMainPage::scene(4, true))

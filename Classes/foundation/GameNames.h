@@ -1,7 +1,7 @@
-// The settings keys, notification names, sounds and limits the hall screens share.
+// The settings keys, notification names, sounds and limits that several screens share.
 #pragma once
 
-namespace hallkeys {
+namespace gamekeys {
 
 inline constexpr const char* kCoins = "My_Coins";
 inline constexpr const char* kLevel = "My_Level";
@@ -19,4 +19,4 @@ inline constexpr const char* kMusic = "game.mp3";
 // The highest level: no level-up is offered from here on.
 inline constexpr int kMaxLevel = 20;
 
-}  // namespace hallkeys
+}  // namespace gamekeys
