@@ -1,9 +1,9 @@
 // TextureCache: entries keyed by full path or caller key; the cache holds one reference.
 #include "engine/render/TextureCache.h"
 
+#include "engine/base/RefPtr.h"
 #include "engine/data/FileUtils.h"
 #include "engine/platform/Log.h"
-#include "engine/render/AdoptRef.h"
 #include "engine/render/FootprintCache.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture2D.h"
