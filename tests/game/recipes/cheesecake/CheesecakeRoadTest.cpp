@@ -10,6 +10,7 @@
 #include "foundation/KRShakeAccelerateSprite.h"
 #include "foundation/KRTouchableSprite.h"
 #include "foundation/MicroWaveSwitchSptrite.h"
+#include "hall/RecipeDispatch.h"
 #include "recipes/cheesecake/CK_BakeCakeScene.h"
 #include "recipes/cheesecake/CK_ChargingHandleScene.h"
 #include "recipes/cheesecake/CK_FillingMoldScene.h"
@@ -35,7 +36,7 @@ protected:
 TEST_F(CheesecakeRoadTest, FromTheFirstStepToTheDecorateStepByHand) {
     setPlayer(100, 1);
     GameSharedService::getGameInstance()->cakeType = 1;
-    runScene(CK_ChargingHandleScene::scene());
+    runScene(startRecipeLine(1));
     auto* mixing = running<CK_ChargingHandleScene>();
     ASSERT_NE(mixing, nullptr) << "mixing: no step scene";
     const engine::Point bowl = mixing->getMixingBowl()->getPosition();
