@@ -77,8 +77,7 @@ TEST_F(CheesecakeRoadTest, FromTheFirstStepToTheDecorateStepByHand) {
     turnKnob(oven->getOvenSwitch()->getKnobSprite(), -80, 30);
     ASSERT_TRUE(pressNext(oven, 3)) << "oven: no Next after baking";
 
-    ASSERT_TRUE(stepUntil([&] { return !inTransition() && runningScene() && !running<CK_BakeCakeScene>(); }, 2))
-        << "oven: Next did not leave";
+    ASSERT_NE(stepUntilRunning<CK_OrnamentCakeScene>(2), nullptr) << "oven: Next did not lead to decorating";
     EXPECT_EQ(bridgeCalls("showInmobi"), 2);
     EXPECT_TRUE(sound().activeEffects().empty() ||
                 sound().effectFile(sound().activeEffects().back()) == "sub_button.wav");
