@@ -4,7 +4,8 @@
 // target only when the transfer has succeeded. A failed or cancelled transfer removes
 // its temporary file, so neither an error page nor a cut-off body ever stands at the
 // save path, and a cancelled transfer still winding down cannot spoil the file of a
-// newer request for the same path. An answer of status 400 or more is a failure.
+// newer request for the same path. An answer of status 400 or more is a failure, and a
+// failure also removes an older file at the save path, which the download was to replace.
 #include "foundation/QBHttpRequest.h"
 
 #include "engine/base/RefPtr.h"
@@ -250,6 +251,9 @@ void QBHttpRequest::runTransfer(const Settings& settings) {
             } else {
                 std::remove(partPath.c_str());
             }
+            // A failed download replaces what stood at the save path by nothing. A cancelled
+            // one leaves it alone: a newer request may have put its file there.
+            if (!succeeded && !isCancelled) std::remove(settings.savePath.c_str());
         }
         if (!isCancelled && delegate) {
             if (succeeded) delegate->requestDidFinished(this);

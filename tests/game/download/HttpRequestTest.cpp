@@ -1,0 +1,274 @@
+// One HTTP request against the test's loopback server: outcomes by status and transport,
+// the body in memory or in a file, progress, POST fields, time-outs, cancellation during
+// a transfer, and addresses among the assets.
+#include "support/DownloadTest.h"
+#include "support/RecordingDelegates.h"
+
+#include "engine/base/RefPtr.h"
+#include "foundation/QBHttpRequest.h"
+#include "foundation/QBThread.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace download_test {
+namespace {
+
+using QBSupports::QBHttpRequest;
+
+engine::RefPtr<QBHttpRequest> makeRequest(const std::string& url, QBSupports::QBHttpRequestDelegate* delegate) {
+    auto request = engine::adoptRef(new QBHttpRequest());
+    request->initWithURL(url.c_str(), delegate);
+    return request;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool hasPartFile(const std::vector<std::string>& names) {
+    for (const auto& n : names)
+        if (n.find(".part-") != std::string::npos) return true;
+    return false;
+}
+
+std::string bigBody(std::size_t size) {
+    std::string body(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) body[i] = static_cast<char>((i * 131 + i / 4096) & 0xff);
+    return body;
+}
+
+using HttpRequestTest = DownloadTest;
+
+TEST_F(HttpRequestTest, OutcomeFollowsTheAnswer) {
+    HttpReply cut;
+    cut.body = bigBody(200000);
+    cut.cutAfter = 1000;
+    HttpReply moved;
+    moved.status = 302;
+    moved.headers = {{"Location", "/target"}};
+    HttpReply error;
+    error.status = 500;
+    error.body = "server error page";
+    HttpReply notFound;
+    notFound.status = 404;
+    notFound.body = "not here";
+    server.route("/ok", HttpReply::of(200, "hello body"));
+    server.route("/target", HttpReply::of(200, "moved here"));
+    server.route("/moved", moved);
+    server.route("/error", error);
+    server.route("/missing", notFound);
+    server.route("/cut", cut);
+    server.route("/large", HttpReply::of(200, bigBody(6 * 1024 * 1024)));
+
+    struct Case {
+        const char* name;
+        std::string url;
+        const char* end;
+        std::string body;  // the body in memory, and the file's contents, when finished
+    };
+    const Case cases[] = {
+        {"200 with a body", server.url("/ok"), "finished", "hello body"},
+        {"redirect followed", server.url("/moved"), "finished", "moved here"},
+        {"large body", server.url("/large"), "finished", bigBody(6 * 1024 * 1024)},
+        {"404 with a body is a failure", server.url("/missing"), "failed", ""},
+        {"500 is a failure", server.url("/error"), "failed", ""},
+        {"connection cut mid-body", server.url("/cut"), "failed", ""},
+        {"nothing listens on the port", "http://127.0.0.1:1/", "failed", ""},
+        {"a local file address is refused", "file:///etc/hostname", "failed", ""},
+    };
+    for (const Case& c : cases) {
+        for (bool toFile : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (toFile ? ", into a file" : ", in memory"));
+            RecordingRequestDelegate delegate;
+            auto request = makeRequest(c.url, &delegate);
+            const std::string savePath = writablePath() + "saved.bin";
+            // An older file at the save path is replaced, or gone after a failure.
+            std::ofstream(savePath) << "older contents";
+            if (toFile) request->setFileSavePath(savePath);
+            request->sendRequest();
+            ASSERT_EQ(delegate.waitForEnd(20), c.end);
+            ASSERT_TRUE(QBSupports::QBThread::waitForAllThreads(10));
+            if (std::string(c.end) == "finished") {
+                EXPECT_EQ(request->getResponseData().size(), toFile ? 0u : c.body.size());
+                EXPECT_TRUE(toFile || request->getResponseData() == c.body);
+                EXPECT_TRUE(!toFile || readFile(savePath) == c.body);
+            } else if (toFile) {
+                EXPECT_FALSE(std::filesystem::exists(savePath));
+            }
+            EXPECT_FALSE(hasPartFile(cacheFiles()));
+            EXPECT_EQ(delegate.reports().front(), "started");
+            for (std::thread::id id : delegate.threads()) EXPECT_NE(id, std::this_thread::get_id());
+        }
+    }
+}
+
+TEST_F(HttpRequestTest, ProgressComesInOrderAndReachesOne) {
+    HttpReply slow;
+    slow.body = bigBody(40 * 1024);
+    slow.pieceSize = 2048;
+    slow.pieceDelaySeconds = 0.01;
+    server.route("/slow", slow);
+    RecordingRequestDelegate delegate;
+    auto request = makeRequest(server.url("/slow"), &delegate);
+    request->sendRequest();
+    ASSERT_EQ(delegate.waitForEnd(20), "finished");
+
+    const std::vector<double> progress = delegate.progress();
+    ASSERT_GE(progress.size(), 3u);
+    for (std::size_t i = 1; i < progress.size(); ++i) EXPECT_LE(progress[i - 1], progress[i]) << "at " << i;
+    EXPECT_DOUBLE_EQ(progress.back(), 1.0);
+    EXPECT_DOUBLE_EQ(request->getCurrentProgress(), 1.0);
+    // Some progress was reported while the body was still coming in.
+    EXPECT_LT(progress[progress.size() / 2], 1.0);
+    const std::vector<std::string> reports = delegate.reports();
+    EXPECT_EQ(reports.front(), "started");
+    EXPECT_EQ(reports.back(), "finished");
+    EXPECT_EQ(delegate.body(), slow.body);
+}
+
+TEST_F(HttpRequestTest, PostSendsTheFieldsAndGetSendsNoBody) {
+    server.route("/form", HttpReply::of(200, "thanks"));
+    struct Case {
+        const char* name;
+        bool post;
+        const char* method;
+        const char* body;
+    };
+    const Case cases[] = {
+        {"post method", true, "POST", "name=cake%20shop&sum=1%2B1"},
+        {"fields without the post method", false, "GET", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingRequestDelegate delegate;
+        auto request = makeRequest(server.url("/form"), &delegate);
+        request->putPostField("name", "cake shop");
+        request->putPostField("sum", "1+1");
+        request->setIsPostMethod(c.post);
+        const std::size_t before = server.requests().size();
+        request->sendRequest();
+        ASSERT_EQ(delegate.waitForEnd(20), "finished");
+        const std::vector<SeenRequest> seen = server.requests();
+        ASSERT_EQ(seen.size(), before + 1);
+        EXPECT_EQ(seen.back().method, c.method);
+        EXPECT_EQ(seen.back().body, c.body);
+    }
+}
+
+TEST_F(HttpRequestTest, ATransferLongerThanTheTimeoutFails) {
+    HttpReply stalled;
+    stalled.body = "late";
+    stalled.delaySeconds = 4;
+    server.route("/stalled", stalled);
+    RecordingRequestDelegate delegate;
+    auto request = makeRequest(server.url("/stalled"), &delegate);
+    request->setTimeout(1);
+    const auto started = std::chrono::steady_clock::now();
+    request->sendRequest();
+    ASSERT_EQ(delegate.waitForEnd(10), "failed");
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    EXPECT_LT(took, 3.0);
+}
+
+TEST_F(HttpRequestTest, CancelledDuringTheTransferReportsNothingAndLeavesNoFile) {
+    HttpReply slow;
+    slow.body = bigBody(64 * 1024);
+    slow.pieceSize = 1024;
+    slow.pieceDelaySeconds = 0.02;
+    server.route("/slow", slow);
+    for (bool releaseAtOnce : {false, true}) {
+        SCOPED_TRACE(releaseAtOnce ? "owner lets go right after cancelling" : "owner keeps the request");
+        RecordingRequestDelegate delegate;
+        auto request = makeRequest(server.url("/slow"), &delegate);
+        request->setFileSavePath(writablePath() + "cancelled.bin");
+        request->sendRequest();
+        ASSERT_TRUE(delegate.waitForReport("progress", 10));
+        // Part of the body has arrived.
+        ASSERT_TRUE(waitUntil([&] {
+            const std::vector<double> p = delegate.progress();
+            return !p.empty() && p.back() > 0;
+        }));
+        request->setDelegate(nullptr);
+        request->cancelRequest();
+        const std::size_t reportsAtCancel = delegate.reports().size();
+        // The worker keeps the request alive until it has wound down.
+        if (releaseAtOnce) request = nullptr;
+        ASSERT_TRUE(QBSupports::QBThread::waitForAllThreads(10));
+        EXPECT_EQ(delegate.reports().size(), reportsAtCancel);
+        EXPECT_EQ(delegate.waitForEnd(0), "");
+        EXPECT_FALSE(std::filesystem::exists(writablePath() + "cancelled.bin"));
+        EXPECT_FALSE(hasPartFile(cacheFiles()));
+    }
+}
+
+TEST_F(HttpRequestTest, ACancelledRequestCanBeSentAgainOnceItsTransferHasEnded) {
+    server.route("/ok", HttpReply::of(200, "again"));
+    HttpReply slow;
+    slow.body = bigBody(64 * 1024);
+    slow.pieceSize = 1024;
+    slow.pieceDelaySeconds = 0.02;
+    server.route("/slow", slow);
+    RecordingRequestDelegate first;
+    auto request = makeRequest(server.url("/slow"), &first);
+    request->sendRequest();
+    ASSERT_TRUE(server.waitForHits("/slow", 1, 10));
+    request->cancelRequest();
+    // While the cancelled transfer winds down a new send is refused, rather than reviving it.
+    request->sendRequest();
+    ASSERT_TRUE(QBSupports::QBThread::waitForAllThreads(10));
+    EXPECT_EQ(first.waitForEnd(0), "");
+    EXPECT_EQ(server.hits("/slow"), 1);
+
+    RecordingRequestDelegate second;
+    request->setDelegate(&second);
+    request->setRequestURL(server.url("/ok"));
+    request->sendRequest();
+    EXPECT_EQ(second.waitForEnd(10), "finished");
+    EXPECT_EQ(second.body(), "again");
+}
+
+TEST_F(HttpRequestTest, BundleAddressesAreServedFromTheAssetsBeforeSendReturns) {
+    writeAsset("pics/cake.txt", "asset bytes");
+    writeAsset("empty.txt", "");
+    struct Case {
+        const char* name;
+        const char* url;
+        const char* end;
+        const char* body;
+    };
+    const Case cases[] = {
+        {"an asset", "bundle://pics/cake.txt", "finished", "asset bytes"},
+        {"a missing asset", "bundle://pics/none.txt", "failed", ""},
+        {"an empty asset", "bundle://empty.txt", "failed", ""},
+        {"a path out of the assets", "bundle://../escape.txt", "failed", ""},
+        {"an absolute path", "bundle:///etc/hostname", "failed", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingRequestDelegate delegate;
+        auto request = makeRequest(c.url, &delegate);
+        request->setFileSavePath(writablePath() + "never.bin");
+        request->sendRequest();
+        EXPECT_EQ(delegate.reports(), std::vector<std::string>{c.end});
+        EXPECT_EQ(delegate.threads().front(), std::this_thread::get_id());
+        EXPECT_EQ(request->getResponseData(), c.body);
+        EXPECT_FALSE(std::filesystem::exists(writablePath() + "never.bin"));
+    }
+    EXPECT_TRUE(server.requests().empty());
+}
+
+TEST_F(HttpRequestTest, ARemoteRequestWithoutDelegateStartsNothing) {
+    auto request = makeRequest(server.url("/ok"), nullptr);
+    request->sendRequest();
+    ASSERT_TRUE(QBSupports::QBThread::waitForAllThreads(5));
+    EXPECT_TRUE(server.requests().empty());
+}
+
+}  // namespace
+}  // namespace download_test
