@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <set>
 #include <vector>
 
 namespace QBSupports {
@@ -30,6 +31,23 @@ namespace {
 constexpr const char* kProtocols = "http,https";
 constexpr long kMaxRedirects = 20;
 constexpr long kFirstErrorStatus = 400;
+// How long the process waits at exit for transfers to wind down.
+constexpr double kExitWaitSeconds = 5;
+
+// The requests whose worker has not ended. Never destroyed, so that a worker still
+// winding down at exit finds it. Each entry holds the worker's reference.
+std::mutex& runningMutex() {
+    static auto* mutex = new std::mutex();
+    return *mutex;
+}
+std::set<QBHttpRequest*>& runningRequests() {
+    static auto* requests = new std::set<QBHttpRequest*>();
+    return *requests;
+}
+
+void cancelAllAtExit() {
+    QBHttpRequest::cancelAllRequests(kExitWaitSeconds);
+}
 }  // namespace
 
 struct QBHttpRequest::Callbacks {
@@ -144,15 +162,53 @@ void QBHttpRequest::sendRequest() {
     }
     if (!delegate || threadHandle) return;
 
+    {
+        // The library is set up here once, before the exit hook is registered, so that
+        // at exit the transfers stop before the library and its TLS layer are torn down.
+        std::lock_guard<std::mutex> sync(m_mutexSync);
+        static const bool hooked = curl_global_init(CURL_GLOBAL_ALL) == CURLE_OK &&
+                                   std::atexit(cancelAllAtExit) == 0;
+        (void)hooked;
+    }
+
     Settings settings{requestURL, postData, fileSavePath, timeout, connectTimeout, isPostMethod};
     retain();  // given back by the worker as its last step
     workerAlive = true;
+    {
+        std::lock_guard<std::mutex> running(runningMutex());
+        runningRequests().insert(this);
+    }
     const bool started = startThread([this, settings] { runTransfer(settings); });
     if (!started) {
         workerAlive = false;
+        {
+            std::lock_guard<std::mutex> running(runningMutex());
+            runningRequests().erase(this);
+        }
         release();
         delegate->requestDidFailed(this);
     }
+}
+
+bool QBHttpRequest::cancelAllRequests(double seconds) {
+    // Retained under the table's lock (each entry holds a reference until its worker
+    // leaves the table), cancelled after it: the worker takes requestMutex first.
+    std::vector<engine::RefPtr<QBHttpRequest>> running;
+    {
+        std::lock_guard<std::mutex> lock(runningMutex());
+        for (QBHttpRequest* request : runningRequests()) running.emplace_back(request);
+    }
+    for (const auto& request : running) request->cancelRequest();
+    running.clear();
+    return waitForAllThreads(seconds);
+}
+
+void QBHttpRequest::endWorker() {
+    {
+        std::lock_guard<std::mutex> lock(runningMutex());
+        runningRequests().erase(this);
+    }
+    release();
 }
 
 void QBHttpRequest::serveLocalFile() {
@@ -184,7 +240,7 @@ void QBHttpRequest::runTransfer(const Settings& settings) {
     }
     // The reference goes back outside the lock: it may be the last one.
     if (cancelledBeforeStart) {
-        release();
+        endWorker();
         return;
     }
 
@@ -222,6 +278,9 @@ void QBHttpRequest::runTransfer(const Settings& settings) {
         curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+        // Secure addresses only with a certificate that checks out for the host.
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
         curl_easy_setopt(easy, CURLOPT_URL, settings.url.c_str());
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Callbacks::writeBody);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
@@ -262,7 +321,7 @@ void QBHttpRequest::runTransfer(const Settings& settings) {
         endWorkerLocked();
     }
     if (easy) curl_easy_cleanup(easy);
-    release();
+    endWorker();
 }
 
 }  // namespace QBSupports

@@ -42,6 +42,11 @@ public:
     // The body when no file is written. Read it in the finished report, or after it.
     const std::string& getResponseData() const { return responseData; }
 
+    // Cancels every transfer under way, then waits for their threads, at most `seconds`;
+    // true when none runs any more. No report of a cancelled request starts once this
+    // has begun cancelling it. Runs by itself when the process exits.
+    static bool cancelAllRequests(double seconds);
+
     static bool isLocalNetworkUrl(const std::string& url);
     // The address without "bundle://".
     static std::string localNetworkFile(const std::string& url);
@@ -89,6 +94,8 @@ private:
     void runTransfer(const Settings& settings);
     // The worker's last steps under requestMutex: no thread recorded any more.
     void endWorkerLocked();
+    // Gives back the worker's reference, leaving the table of transfers under way.
+    void endWorker();
     bool cancelledNow();
 
     std::FILE* saveFile = nullptr;

@@ -11,17 +11,25 @@ namespace QBSupports {
 
 namespace {
 
-std::mutex runningMutex;
-std::condition_variable runningChanged;
-int runningCount = 0;
+// Never destroyed: a worker still winding down when the process exits may touch it.
+struct Running {
+    std::mutex mutex;
+    std::condition_variable changed;
+    int count = 0;
+};
+Running& running() {
+    static auto* state = new Running();
+    return *state;
+}
 
 void* runBody(void* arg) {
     std::unique_ptr<std::function<void()>> body(static_cast<std::function<void()>*>(arg));
     (*body)();
     body.reset();
-    std::lock_guard<std::mutex> lock(runningMutex);
-    --runningCount;
-    runningChanged.notify_all();
+    Running& state = running();
+    std::lock_guard<std::mutex> lock(state.mutex);
+    --state.count;
+    state.changed.notify_all();
     return nullptr;
 }
 
@@ -34,17 +42,18 @@ bool QBThread::startThread(std::function<void()> body) {
     pthread_attr_t attr;
     if (pthread_attr_init(&attr) != 0) return false;
     pthread_attr_setdetachstate(&attr, PTHREAD_CREATE_DETACHED);
+    Running& state = running();
     {
-        std::lock_guard<std::mutex> lock(runningMutex);
-        ++runningCount;
+        std::lock_guard<std::mutex> lock(state.mutex);
+        ++state.count;
     }
     pthread_t thread;
     const int failed = pthread_create(&thread, &attr, runBody, owned.get());
     pthread_attr_destroy(&attr);
     if (failed != 0) {
-        std::lock_guard<std::mutex> lock(runningMutex);
-        --runningCount;
-        runningChanged.notify_all();
+        std::lock_guard<std::mutex> lock(state.mutex);
+        --state.count;
+        state.changed.notify_all();
         return false;
     }
     owned.release();  // the thread owns it now
@@ -53,9 +62,10 @@ bool QBThread::startThread(std::function<void()> body) {
 }
 
 bool QBThread::waitForAllThreads(double seconds) {
-    std::unique_lock<std::mutex> lock(runningMutex);
-    return runningChanged.wait_for(lock, std::chrono::duration<double>(seconds),
-                                   [] { return runningCount == 0; });
+    Running& state = running();
+    std::unique_lock<std::mutex> lock(state.mutex);
+    return state.changed.wait_for(lock, std::chrono::duration<double>(seconds),
+                                  [&] { return state.count == 0; });
 }
 
 }  // namespace QBSupports

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -261,6 +262,52 @@ TEST_F(HttpRequestTest, BundleAddressesAreServedFromTheAssetsBeforeSendReturns) 
         EXPECT_FALSE(std::filesystem::exists(writablePath() + "never.bin"));
     }
     EXPECT_TRUE(server.requests().empty());
+}
+
+TEST_F(HttpRequestTest, CancellingAllStopsEveryTransferSilently) {
+    HttpReply slow;
+    slow.body = bigBody(64 * 1024);
+    slow.pieceSize = 1024;
+    slow.pieceDelaySeconds = 0.05;
+    server.route("/slow", slow);
+    RecordingRequestDelegate delegates[3];
+    for (RecordingRequestDelegate& delegate : delegates) {
+        // The owner lets go at once: only the workers keep the requests alive.
+        auto request = makeRequest(server.url("/slow"), &delegate);
+        request->setFileSavePath(writablePath() + "all-" + std::to_string(&delegate - delegates));
+        request->sendRequest();
+    }
+    ASSERT_TRUE(server.waitForHits("/slow", 3, 10));
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_TRUE(QBHttpRequest::cancelAllRequests(10));
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(), 2.0);
+    for (RecordingRequestDelegate& delegate : delegates) EXPECT_EQ(delegate.waitForEnd(0), "");
+    EXPECT_TRUE(cacheFiles().empty());
+}
+
+// The process may end while transfers run: they are stopped and their threads gone
+// before the library and the program's statics are torn down.
+TEST_F(HttpRequestTest, ExitingDuringATransferStopsItCleanly) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    HttpReply slow;
+    slow.body = bigBody(64 * 1024);
+    slow.pieceSize = 1024;
+    slow.pieceDelaySeconds = 0.05;
+    server.route("/slow", slow);
+    EXPECT_EXIT(
+        {
+            // Registered before the kit's own exit step, so it runs after it.
+            std::atexit([] {
+                if (!QBSupports::QBThread::waitForAllThreads(0)) std::_Exit(3);
+            });
+            RecordingRequestDelegate delegate;
+            auto request = makeRequest(server.url("/slow"), &delegate);
+            request->sendRequest();
+            delegate.waitForReport("progress", 10);
+            request = nullptr;
+            std::exit(delegate.waitForEnd(0).empty() ? 7 : 1);
+        },
+        ::testing::ExitedWithCode(7), "");
 }
 
 TEST_F(HttpRequestTest, ARemoteRequestWithoutDelegateStartsNothing) {
