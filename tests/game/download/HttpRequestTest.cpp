@@ -305,6 +305,7 @@ TEST_F(HttpRequestTest, ExitingDuringATransferStopsItCleanly) {
             request->sendRequest();
             delegate.waitForReport("progress", 10);
             request = nullptr;
+            server.detachForExit();
             std::exit(delegate.waitForEnd(0).empty() ? 7 : 1);
         },
         ::testing::ExitedWithCode(7), "");

@@ -109,6 +109,14 @@ void LoopbackHttpServer::stop() {
     listenFd_ = -1;
 }
 
+void LoopbackHttpServer::detachForExit() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    detached_ = true;
+    if (acceptor_.joinable()) acceptor_.detach();
+    for (std::thread& t : connections_) t.detach();
+    connections_.clear();
+}
+
 void LoopbackHttpServer::acceptLoop() {
     while (!stopping_.load()) {
         pollfd p{listenFd_, POLLIN, 0};
@@ -117,7 +125,9 @@ void LoopbackHttpServer::acceptLoop() {
         if (fd < 0) continue;
         setTimeouts(fd);
         std::lock_guard<std::mutex> lock(mutex_);
-        connections_.emplace_back([this, fd] { serve(fd); });
+        std::thread connection([this, fd] { serve(fd); });
+        if (detached_) connection.detach();
+        else connections_.push_back(std::move(connection));
     }
 }
 

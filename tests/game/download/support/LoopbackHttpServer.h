@@ -66,6 +66,9 @@ public:
     bool waitForHits(const std::string& path, int count, double seconds) const;
 
     void stop();
+    // For a process about to exit with connections open: its threads are let go rather
+    // than joined, and keep serving until the process ends.
+    void detachForExit();
 
 private:
     void acceptLoop();
@@ -76,6 +79,7 @@ private:
     int listenFd_ = -1;
     int port_ = 0;
     std::atomic<bool> stopping_{false};
+    bool detached_ = false;  // guarded by mutex_
     std::atomic<int> closedByClient_{0};
     std::atomic<int> finished_{0};
     mutable std::mutex mutex_;

@@ -50,11 +50,10 @@ public:
     }
 
 private:
+    // Notified under the lock: a test that has seen the event may destroy the delegate.
     void record(DownloadEvent event) {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            events_.push_back(std::move(event));
-        }
+        std::lock_guard<std::mutex> lock(mutex_);
+        events_.push_back(std::move(event));
         changed_.notify_all();
     }
 
@@ -113,15 +112,14 @@ public:
     }
 
 private:
+    // Notified under the lock: a test that has seen the report may destroy the delegate.
     void record(const char* what, double progress) {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            reports_.push_back(what);
-            threads_.push_back(std::this_thread::get_id());
-            if (progress >= 0) progress_.push_back(progress);
-            const std::string w = what;
-            if (w == "finished" || w == "failed") end_ = w;
-        }
+        std::lock_guard<std::mutex> lock(mutex_);
+        reports_.push_back(what);
+        threads_.push_back(std::this_thread::get_id());
+        if (progress >= 0) progress_.push_back(progress);
+        const std::string w = what;
+        if (w == "finished" || w == "failed") end_ = w;
         changed_.notify_all();
     }
 
