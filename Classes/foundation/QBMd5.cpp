@@ -26,13 +26,15 @@ void md5_append(md5_state_t* state, const unsigned char* bytes, int length) {
 }
 
 void md5_finish(md5_state_t* state, unsigned char digest[16]) {
-    std::memset(digest, 0, 16);
-    if (!state || !state->context) return;
+    unsigned char out[EVP_MAX_MD_SIZE] = {};
     unsigned int size = 0;
-    unsigned char out[EVP_MAX_MD_SIZE];
-    if (EVP_DigestFinal_ex(state->context, out, &size) == 1 && size == 16) std::memcpy(digest, out, 16);
-    EVP_MD_CTX_free(state->context);
-    state->context = nullptr;
+    bool done = false;
+    if (state && state->context) {
+        done = EVP_DigestFinal_ex(state->context, out, &size) == 1 && size == 16;
+        EVP_MD_CTX_free(state->context);
+        state->context = nullptr;
+    }
+    for (int i = 0; i < 16; ++i) digest[i] = done ? out[i] : 0;
 }
 
 std::string QBMd5::digestOfString(const char* text) {
