@@ -10,6 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -162,19 +167,71 @@ TEST_F(HttpRequestTest, PostSendsTheFieldsAndGetSendsNoBody) {
     }
 }
 
-TEST_F(HttpRequestTest, ATransferLongerThanTheTimeoutFails) {
+// A loopback port whose accept queue is full: new connections are never accepted, so
+// connecting hangs until the client gives up. Closed with the object.
+class UnacceptingPort {
+public:
+    UnacceptingPort() {
+        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof addr;
+        if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+            ::listen(listener_, 0) != 0 ||
+            ::getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len) != 0)
+            return;
+        port_ = ntohs(addr.sin_port);
+        // Fill the queue; later connection attempts get no answer.
+        for (int i = 0; i < 4; ++i) {
+            const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+            fillers_.push_back(fd);
+        }
+    }
+    ~UnacceptingPort() {
+        for (int fd : fillers_) ::close(fd);
+        if (listener_ >= 0) ::close(listener_);
+    }
+    int port() const { return port_; }
+
+private:
+    int listener_ = -1;
+    int port_ = 0;
+    std::vector<int> fillers_;
+};
+
+TEST_F(HttpRequestTest, TimeOutsEndATransferThatTakesTooLong) {
     HttpReply stalled;
     stalled.body = "late";
-    stalled.delaySeconds = 4;
+    stalled.delaySeconds = 6;
     server.route("/stalled", stalled);
-    RecordingRequestDelegate delegate;
-    auto request = makeRequest(server.url("/stalled"), &delegate);
-    request->setTimeout(1);
-    const auto started = std::chrono::steady_clock::now();
-    request->sendRequest();
-    ASSERT_EQ(delegate.waitForEnd(10), "failed");
-    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    EXPECT_LT(took, 3.0);
+    UnacceptingPort unaccepting;
+    ASSERT_NE(unaccepting.port(), 0);
+    struct Case {
+        const char* name;
+        std::string url;
+        unsigned int timeout;
+        unsigned int connectTimeout;
+    };
+    const Case cases[] = {
+        {"the whole transfer", server.url("/stalled"), 1, 0},
+        {"connecting", "http://127.0.0.1:" + std::to_string(unaccepting.port()) + "/", 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingRequestDelegate delegate;
+        auto request = makeRequest(c.url, &delegate);
+        request->setTimeout(c.timeout);
+        request->setConnectTimeout(c.connectTimeout);
+        const auto started = std::chrono::steady_clock::now();
+        request->sendRequest();
+        ASSERT_EQ(delegate.waitForEnd(10), "failed");
+        const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        EXPECT_GT(took, 0.9);
+        EXPECT_LT(took, 4.0);
+        ASSERT_TRUE(QBSupports::QBThread::waitForAllThreads(10));
+    }
 }
 
 TEST_F(HttpRequestTest, CancelledDuringTheTransferReportsNothingAndLeavesNoFile) {
