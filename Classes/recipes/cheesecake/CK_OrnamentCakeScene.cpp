@@ -24,6 +24,8 @@
 #include "foundation/QBUtilities.h"
 #include "foundation/WVAD.h"
 #include "hall/CH_CommonTopToolBarLayer.h"
+#include "hall/CH_FinishGetCoinsDialog.h"
+#include "hall/CH_GetAllToppingDialog.h"
 #include "hall/DisplayScene.h"
 #include "recipes/common/StepPictures.h"
 #include "recipes/common/StepTextures.h"

@@ -17,7 +17,7 @@
 #include "foundation/KRTouchableSpriteDelegate.h"
 #include "foundation/QBScrollViewDelegate.h"
 #include "hall/CH_CommonTopToolBarDelegate.h"
-#include "recipes/common/DecorateDialogs.h"
+#include "hall/CH_FinishGetCoinsDialogDelegate.h"
 #include "recipes/common/RecipeStepScene.h"
 
 #include <string>
@@ -28,6 +28,7 @@ class RenderTexture;
 class Sprite;
 }  // namespace engine
 
+class CH_FinishGetCoinsDialog;
 class QBBgLayer;
 class KRTouchableSprite;
 

@@ -19,6 +19,8 @@
 #include "foundation/QBScrollView.h"
 #include "foundation/QBUtilities.h"
 #include "hall/CH_CommonTopToolBarLayer.h"
+#include "hall/CH_FinishGetCoinsDialog.h"
+#include "hall/CH_GetAllToppingDialog.h"
 #include "hall/DisplayScene.h"
 #include "recipes/cheesecake/CK_OrnamentCakeScene.h"
 #include "recipes/common/StepTextures.h"
