@@ -61,6 +61,11 @@ bool readPng(png_structp png, png_infop info, PngIo& io, RawImage& out,
     // On read libpng reports a chunk over these limits as a benign error, by default only
     // a warning, and then allocates what the header claims anyway: make it fail the file.
     png_set_benign_errors(png, 0);
+    // Colour-space chunks are never applied here, so their flaws (misplaced, the wrong
+    // length, a known-bad profile: benign errors too) must not fail a picture: skip them.
+    static const png_byte kUnusedColourChunks[] = {'g', 'A', 'M', 'A', 0, 'c', 'H', 'R', 'M', 0,
+                                                   's', 'R', 'G', 'B', 0, 'i', 'C', 'C', 'P', 0};
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, kUnusedColourChunks, 4);
     png_read_info(png, info);
 
     png_uint_32 width = png_get_image_width(png, info);

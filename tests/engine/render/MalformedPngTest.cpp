@@ -38,6 +38,20 @@ TEST(MalformedPngTest, ChunksBeyondTheLimitsFailTheFileBeforeAllocating) {
     }
 }
 
+TEST(MalformedPngTest, FlawsInColourChunksTheDecoderDoesNotApplyDoNotFailThePicture) {
+    // gAMA after the palette, sRGB and cHRM of the wrong length: libpng's benign errors,
+    // which strict reading would turn into failures; the decoder applies none of them.
+    const std::string bytes = malformedInput("png/misplaced-colour-chunks.png");
+    ASSERT_FALSE(bytes.empty());
+    engine::RawImage image;
+    std::string error;
+    ASSERT_TRUE(engine::decodePng(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), image,
+                                  error))
+        << error;
+    const std::vector<uint8_t> expected = {255, 0, 0, 255, 0, 255, 0, 255};
+    EXPECT_EQ(image.rgba, expected);
+}
+
 TEST(MalformedPngTest, OrdinaryAncillaryChunksStillDecode) {
     // Gamma, colour space, text and pixel size within the limits: strict reading keeps
     // such pictures as they are.
