@@ -6,6 +6,8 @@
 #include "engine/input/Touch.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/Director.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Node.h"
 
 #include <algorithm>
@@ -95,6 +97,11 @@ int createRandomInt(int a, int b) {
         const int r = static_cast<int>(engine::Random::arc4random() % modulus);
         if (r >= a && r <= b) return r;
     }
+}
+
+void showPicture(engine::Sprite* sprite, const char* file) {
+    if (!sprite || !file) return;
+    if (engine::Texture2D* texture = engine::TextureCache::instance().addImage(file)) sprite->setTextureWithFullRect(texture);
 }
 
 float dynamicValue(float value) { return value; }

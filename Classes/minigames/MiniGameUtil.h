@@ -10,6 +10,7 @@
 
 namespace engine {
 class Node;
+class Sprite;
 }  // namespace engine
 
 class MiniGameUtil {
@@ -64,6 +65,10 @@ public:
 // A value in [a, b] from the engine's arc4random: a draw modulo (b + 1), drawn again while
 // below a. An empty range (b < a) answers a without drawing, so that it cannot spin.
 int createRandomInt(int a, int b);
+
+// Swaps the sprite's picture for the whole of `file` (through the texture cache); nothing
+// for a null sprite or a picture that cannot be loaded.
+void showPicture(engine::Sprite* sprite, const char* file);
 
 // Layout constants of the mini-games pass through here unchanged.
 float dynamicValue(float value);
