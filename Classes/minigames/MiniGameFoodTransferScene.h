@@ -47,7 +47,6 @@ public:
     const engine::Size& getDesignSize() const { return designSize; }
     engine::Sprite* buttonOf(bool rightSide) const { return rightSide ? rightButton : leftButton; }
     Cooker* getCooker() const { return cooker; }
-    void addScore(int points) { score += points; }
     // A taken bomb has counted its frames down.
     void endByBomb();
 

@@ -1,6 +1,7 @@
 // MiniGameIdSwitch: the table of landed games. A new game adds its row here.
 #include "minigames/MiniGameIdSwitch.h"
 
+#include "minigames/MiniGameChangeColorScene.h"
 #include "minigames/MiniGameFoodTransferScene.h"
 
 #include <array>
@@ -10,7 +11,7 @@ namespace {
 std::array<MiniGameIdSwitch::SceneFactory, MiniGameIdSwitch::kLastId>& table() {
     static std::array<MiniGameIdSwitch::SceneFactory, MiniGameIdSwitch::kLastId> factories = {
         &MiniGameFoodTransferScene::scene,  // 1 food transfer
-        nullptr,                            // 2 change colour
+        &MiniGameChangeColorScene::scene,   // 2 change colour
         nullptr,                            // 3 ice-cream stack
         nullptr,                            // 4 ladder
         nullptr,                            // 5

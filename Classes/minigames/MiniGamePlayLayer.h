@@ -33,6 +33,7 @@ public:
     int getFrameCount() const { return frameCount; }
     int getFrameLimit() const { return frameLimit; }
     int getScore() const { return score; }
+    void addScore(int points) { score += points; }
     int getHighScore() const { return highScore; }
     MiniGameCommomBgLayer* getUiLayer() const { return uiLayer; }
     void setUiLayer(MiniGameCommomBgLayer* bar) { uiLayer = bar; }
