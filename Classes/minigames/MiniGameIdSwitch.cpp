@@ -3,6 +3,7 @@
 
 #include "minigames/MiniGameChangeColorScene.h"
 #include "minigames/MiniGameFoodTransferScene.h"
+#include "minigames/MiniGameGetIcecreamScene.h"
 
 #include <array>
 
@@ -12,7 +13,7 @@ std::array<MiniGameIdSwitch::SceneFactory, MiniGameIdSwitch::kLastId>& table() {
     static std::array<MiniGameIdSwitch::SceneFactory, MiniGameIdSwitch::kLastId> factories = {
         &MiniGameFoodTransferScene::scene,  // 1 food transfer
         &MiniGameChangeColorScene::scene,   // 2 change colour
-        nullptr,                            // 3 ice-cream stack
+        &MiniGameGetIcecreamScene::scene,   // 3 ice-cream stack
         nullptr,                            // 4 ladder
         nullptr,                            // 5
         nullptr,                            // 6

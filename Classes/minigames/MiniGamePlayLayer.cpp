@@ -38,16 +38,22 @@ void MiniGamePlayLayer::initTapLayer() {
 
 void MiniGamePlayLayer::goStart() { gameState = 0; }
 
-void MiniGamePlayLayer::GameTimeUpdate() {
+bool MiniGamePlayLayer::advanceClock() {
     ++frameCount;
     const int secondsLeft =
         static_cast<int>((static_cast<float>(frameLimit) - static_cast<float>(frameCount)) / kFramesPerSecond);
     if (uiLayer) uiLayer->getScoreAndTimer(secondsLeft, score);
-    if (frameCount == frameLimit) endPlay();
+    return frameCount == frameLimit;
 }
 
+void MiniGamePlayLayer::GameTimeUpdate() {
+    if (advanceClock()) endPlay();
+}
+
+void MiniGamePlayLayer::addGameOver() { addToScene(MiniGameGameOver::scene(this)); }
+
 void MiniGamePlayLayer::endPlay() {
-    addToScene(MiniGameGameOver::scene(this));
+    addGameOver();
     gameState = 1;
 }
 

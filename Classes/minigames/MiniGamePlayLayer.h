@@ -42,8 +42,12 @@ protected:
     // Reads the best score under `highScoreKey` (default 0).
     MiniGamePlayLayer(const char* highScoreKey, int frames);
 
+    // One frame of the clock without its end: true on the last frame.
+    bool advanceClock();
     // Ends play now: the game-over panel on the game's scene, `gameState` 1.
     void endPlay();
+    // The game-over panel alone, for games that end play first and show it later.
+    void addGameOver();
     // The coins `score` wins: the hub's rule for the game last chosen.
     virtual int coinsForScore(int points) const;
 
