@@ -4,6 +4,7 @@
 #include "minigames/MiniGameChangeColorScene.h"
 #include "minigames/MiniGameFoodTransferScene.h"
 #include "minigames/MiniGameGetIcecreamScene.h"
+#include "minigames/MiniGameJumpLadderScene.h"
 
 #include <array>
 
@@ -14,7 +15,7 @@ std::array<MiniGameIdSwitch::SceneFactory, MiniGameIdSwitch::kLastId>& table() {
         &MiniGameFoodTransferScene::scene,  // 1 food transfer
         &MiniGameChangeColorScene::scene,   // 2 change colour
         &MiniGameGetIcecreamScene::scene,   // 3 ice-cream stack
-        nullptr,                            // 4 ladder
+        &MiniGameJumpLadderScene::scene,    // 4 ladder
         nullptr,                            // 5
         nullptr,                            // 6
         nullptr,                            // 7
