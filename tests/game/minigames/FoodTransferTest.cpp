@@ -1,5 +1,6 @@
 // The food-transfer game: the catch window, the arms per side, bombs, the belts' ramp, the
 // plate patterns, the payout, and a whole round from the hall's gift button to the purse.
+#include "HubGamePlayers.h"
 #include "MiniGameTest.h"
 
 #include "engine/platform/Random.h"
@@ -277,32 +278,10 @@ TEST_F(FoodTransferTest, ARoundFromTheHallPaysItsCoinsIntoThePurse) {
     ASSERT_TRUE(stepUntil([&] { return (game = findNode<MiniGameFoodTransferScene>(runningScene())) != nullptr; }, 2));
     EXPECT_EQ(director().getSceneCount(), 3u);
 
-    const float h = game->getPlateSize().height;
-    // Food that is still in the window on the next frame, when the arm comes down.
-    auto blinkingFood = [&](bool left) {
-        for (Dish* dish : plates(game))
-            if (dish->isBlinking && dish->isLeftSide == left && dish->loadKind == Dish::kFood &&
-                dish->getPositionY() - game->speedOf(!left) >= h)
-                return true;
-        return false;
-    };
-    // A bomb that could reach the window while the arm is down would be taken instead.
-    auto bombNear = [&](bool left) {
-        const float speed = game->speedOf(!left);
-        for (Dish* dish : plates(game)) {
-            const float y = dish->getPositionY();
-            if (dish->dishState == Dish::kRiding && dish->isLeftSide == left && dish->loadKind == Dish::kBomb &&
-                y >= h - speed && y < 2 * h + 20 * speed)
-                return true;
-        }
-        return false;
-    };
     ASSERT_TRUE(stepUntil([&] { return game->getGameState() == 0; }, 5));
+    const minigame_testing::TapNode tap = [this](const engine::Node* node) { tapNode(node); };
     while (game->getGameState() == 0) {
-        for (bool left : {true, false}) {
-            if (!game->getCooker()->isArmDown(!left) && blinkingFood(left) && !bombNear(left))
-                press(game, left);
-        }
+        minigame_testing::playFoodTransferFrame(game, tap);
         step();
     }
     EXPECT_EQ(game->getFrameCount(), 2700);
