@@ -15,6 +15,9 @@
 #include "foundation/KRTouchableSpriteDelegate.h"
 #include "hall/CH_CommonTopToolBarDelegate.h"
 #include "recipes/common/RecipeStepScene.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Scene.h"
+#include "foundation/QBUtilities.h"
 
 namespace engine {
 class Sprite;
@@ -57,6 +60,17 @@ public:
     // Background, step layer z 1, adLayer z 3, mainLayer z 2, buttonLayer z 3, tool bar z 5.
     static engine::Scene* scene();
     static CK_ChargingHandleScene* create();
+    // The factory of scene() for a look-alike step: `return sceneOf<MyStep>();`.
+    template <class Step>
+    static engine::Scene* sceneOf() {
+        engine::TextureCache::instance().removeUnusedTextures();
+        CK_ChargingHandleScene* layer = engine::createObject<Step>();
+        engine::Scene* scene = beginScene(QBUtilities::getUICommonPath("bj_bj_1.jpg"), layer);
+        if (!scene) return nullptr;
+        layer->addSubLayers(scene);
+        layer->addToolBar(scene, layer);
+        return scene;
+    }
     explicit CK_ChargingHandleScene(const MixingLook& look = kCheesecakeMixing) : look(look) {}
 
     bool init() override;
@@ -103,6 +117,8 @@ protected:
     virtual void updateFlourSchedule(float dt);
     virtual void endPoourOutFlourCallFun(engine::Node* stream);
     virtual void readyToPourOut();
+    // The milk's hint, as the carton starts to slide in.
+    virtual void showMilkTip();
     virtual void readyToPourOutMilkCallFunc(engine::Node* node, void* data);
     virtual void stopMilkPourOutFlour();
     virtual void readyToAddSugarFlour(engine::Node* carton);
