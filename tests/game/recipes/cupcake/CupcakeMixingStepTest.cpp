@@ -12,7 +12,7 @@
 #include "foundation/QBLanguages.h"
 #include "hall/CH_CommonTopToolBarLayer.h"
 #include "recipes/cupcake/CUPC_ChargingHandleScene.h"
-#include "recipes/common/StepStandInScene.h"
+#include "recipes/cupcake/CUPC_SelectCupScene.h"
 
 #include <string>
 #include <vector>
@@ -123,7 +123,7 @@ TEST_F(CupcakeMixingStepTest, NextFadesToTheCupChooser) {
     EXPECT_NE(dynamic_cast<engine::TransitionFade*>(runningScene()), nullptr);
     stepSeconds(0.4);
     EXPECT_TRUE(inTransition());
-    EXPECT_NE(stepUntilRunning<StepStandInScene>(0.2), nullptr);
+    EXPECT_NE(stepUntilRunning<CUPC_SelectCupScene>(0.2), nullptr);
 }
 
 }  // namespace
