@@ -132,7 +132,14 @@ void DrawPenCanvas::setStartNode(engine::Node* node) {
     if (!node) return;
     renderTexture->begin();
     const engine::Size& size = getContentSize();
-    node->setPosition(size.width / 2, size.height / 2);
+    // Centred, with its corner on a whole texel: a picture saved from a canvas of odd
+    // size comes back onto the same texels instead of half a texel off (and blurred).
+    const engine::Point corner = node->isIgnoreAnchorPointForPosition()
+                                     ? engine::Point()
+                                     : node->getAnchorPointInPoints();
+    const engine::Point centre(size.width / 2, size.height / 2);
+    node->setPosition(std::ceil(centre.x - corner.x) + corner.x,
+                      std::ceil(centre.y - corner.y) + corner.y);
     engine::RenderTexture::visitNode(node);
     renderTexture->end();
 }
