@@ -8,6 +8,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/ControlButton.h"
 
+class JXMenuControlButton;
+
 namespace PimradDraw {
 
 // A nine-slice background of the frame; null when the frame is missing.
@@ -23,6 +25,15 @@ engine::Sprite* addTintedIcon(engine::Scale9Sprite* background, const char* fram
 // Sets a state's background and, for the normal one, the preferred size from its picture.
 void setButtonBackground(engine::ControlButton* button, engine::Scale9Sprite* background,
                          engine::ControlState state);
+
+// A menu title: the localised text of `key` as a white label, outlined and shadowed.
+class JXSticker;
+JXSticker* makeTitleSticker(const char* key);
+// Shows the localised text of `key` on the title and renders it again.
+void setTitleText(JXSticker* title, const char* key);
+
+// The close button of the menu panels: "draw_gbbtn.png" at its picture's size.
+JXMenuControlButton* makeCloseButton();
 
 // Calls listener->*selector(sender) when both are set; otherwise the report is dropped.
 inline void report(engine::Ref* listener, engine::SelMenuHandler selector, engine::Ref* sender) {

@@ -2,6 +2,8 @@
 #include "DrawTest.h"
 
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -55,6 +57,20 @@ engine::Color4B DrawTest::pixelOf(engine::Node* node, int width, int height, int
     engine::RenderTexture::visitNode(node);
     rt->end();
     return rt->pixelAt(x, y);
+}
+
+bool showsFrame(const engine::Sprite* sprite, const std::string& frameName) {
+    const engine::SpriteFrame* frame = engine::SpriteFrameCache::instance().spriteFrameByName(frameName);
+    return sprite && frame && sprite->getTexture() == frame->getTexture() &&
+           sprite->getTextureRect() == frame->getRect();
+}
+
+std::vector<engine::Sprite*> iconsOf(const engine::Node* node) {
+    std::vector<engine::Sprite*> icons;
+    if (!node) return icons;
+    for (const auto& child : node->getChildren())
+        if (auto* s = dynamic_cast<engine::Sprite*>(child.get())) icons.push_back(s);
+    return icons;
 }
 
 ::testing::AssertionResult near(const engine::Color4B& a, const engine::Color4B& e,

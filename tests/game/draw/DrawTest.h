@@ -9,10 +9,12 @@
 #include "engine/scene/Node.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 class Scene;
-}
+class Sprite;
+}  // namespace engine
 
 namespace draw_testing {
 
@@ -44,6 +46,11 @@ T* findNode(engine::Node* root) {
         if (T* hit = findNode<T>(child.get())) return hit;
     return nullptr;
 }
+
+// Whether the sprite shows the named frame of the sprite-frame cache.
+bool showsFrame(const engine::Sprite* sprite, const std::string& frameName);
+// The sprites directly inside `node` (icons of a background), in child order.
+std::vector<engine::Sprite*> iconsOf(const engine::Node* node);
 
 // Colours compared with a tolerance (the compositor rounds).
 ::testing::AssertionResult near(const engine::Color4B& actual, const engine::Color4B& expected,
