@@ -3,6 +3,8 @@
 #include "draw/DrawScene.h"
 
 #include "draw/Brush.h"
+#include "draw/DrawPensMenu.h"
+#include "draw/DrawStampsMenu.h"
 #include "draw/ResourcesLoader.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/RenderTexture.h"
@@ -271,11 +273,93 @@ void DrawScene::loadBursh() {
 void DrawScene::penButtonPressedCallback(engine::Ref*, engine::ControlEvent) {
     if (drawTopBar) drawTopBar->setSelectedButtonType(DrawTopBar::kPen);
     selectedButtonType = DrawTopBar::kPen;
+    DrawPensMenu* menu = DrawPensMenu::create();
+    if (!menu) return;
+    menu->setListener(this);
+    menu->setCloseSelector(engine::menuSelector(&DrawScene::pensMenuClosedCallback));
+    menu->setPenStyleChangedSelector(
+        engine::menuSelector(&DrawScene::pensMenuPenStypeChangedCallback));
+    DrawPensMenu::DataControl data;
+    data.penType = penType;
+    data.normalPenColorIndex = normalPenColorIndex;
+    data.lightPenColorIndex = lightPenColorIndex;
+    data.doubleColorPenColorIndex = doubleColorPenColorIndex;
+    data.chalkPenColorIndex = chalkPenColorIndex;
+    data.normalPenScale = normalPenScale;
+    data.lightPenScale = lightPenScale;
+    data.doubleColorPenScale = doubleColorPenScale;
+    data.chalkPenScale = chalkPenScale;
+    data.randomColorPenScale = randomColorPenScale;
+    menu->setDataControl(data);
+    showMenu(menu);
 }
 
 void DrawScene::stampButtonPressedCallback(engine::Ref*, engine::ControlEvent) {
     if (drawTopBar) drawTopBar->setSelectedButtonType(DrawTopBar::kStamp);
     selectedButtonType = DrawTopBar::kStamp;
+    DrawStampsMenu* menu = DrawStampsMenu::create();
+    if (!menu) return;
+    menu->setListener(this);
+    menu->setCloseSelector(engine::menuSelector(&DrawScene::stampsMenuClosedCallback));
+    menu->setStampChangedSelector(
+        engine::menuSelector(&DrawScene::stampsMenuPenStypeChangedCallback));
+    menu->setSelectedIndex(stampIndex);
+    showMenu(menu);
+}
+
+void DrawScene::showMenu(engine::Node* menu) {
+    const engine::Size size = getContentSize();
+    JXDropDownPopLayer* pop = JXDropDownPopLayer::create(size.width, size.height);
+    if (!pop) return;
+    pop->setSubNode(menu);
+    pop->setAnchorPoint(engine::Point(0, 0));
+    pop->setPosition(0, 0);
+    addChild(pop, kMenuZ);
+    pop->show(true);
+    shownPopLayer = pop;
+    pop->setWillHideTarget(this, engine::notificationSelector(&DrawScene::hidePopLayerCallback));
+}
+
+void DrawScene::hideMenu(engine::Ref* menu) {
+    auto* node = dynamic_cast<engine::Node*>(menu);
+    if (!node) return;
+    if (auto* pop = dynamic_cast<JXPopLayer*>(node->getParent())) pop->hide(true, true);
+}
+
+void DrawScene::pensMenuPenStypeChangedCallback(engine::Ref* sender) {
+    if (auto* menu = dynamic_cast<DrawPensMenu*>(sender)) copyPenSettings(menu->dataControl);
+    loadTopbarPenButton();
+}
+
+void DrawScene::pensMenuClosedCallback(engine::Ref* sender) {
+    if (auto* menu = dynamic_cast<DrawPensMenu*>(sender)) {
+        copyPenSettings(menu->dataControl);
+        hideMenu(menu);
+    }
+    loadBursh();
+}
+
+void DrawScene::stampsMenuPenStypeChangedCallback(engine::Ref* sender) {
+    if (auto* menu = dynamic_cast<DrawStampsMenu*>(sender)) stampIndex = menu->getSelectedIndex();
+    loadTopbarStampButton();
+}
+
+void DrawScene::stampsMenuClosedCallback(engine::Ref* sender) {
+    hideMenu(sender);
+    loadBursh();
+}
+
+void DrawScene::copyPenSettings(const DrawPensMenu::DataControl& data) {
+    penType = data.penType;
+    normalPenColorIndex = data.normalPenColorIndex;
+    lightPenColorIndex = data.lightPenColorIndex;
+    doubleColorPenColorIndex = data.doubleColorPenColorIndex;
+    chalkPenColorIndex = data.chalkPenColorIndex;
+    normalPenScale = data.normalPenScale;
+    lightPenScale = data.lightPenScale;
+    doubleColorPenScale = data.doubleColorPenScale;
+    chalkPenScale = data.chalkPenScale;
+    randomColorPenScale = data.randomColorPenScale;
 }
 
 void DrawScene::eraserButtonPressedCallback(engine::Ref*, engine::ControlEvent) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "draw/DrawPenCanvas.h"
+#include "draw/DrawPensMenu.h"
 #include "draw/DrawSceneDelegate.h"
 #include "draw/DrawTopBar.h"
 #include "draw/JXDropDownPopLayer.h"
@@ -90,7 +91,9 @@ private:
     void resetState();
     // Shows a menu in a drop-down pop layer over everything.
     void showMenu(engine::Node* menu);
+    // Asks the menu's pop layer to hide and remove itself.
     void hideMenu(engine::Ref* menu);
+    void copyPenSettings(const DrawPensMenu::DataControl& data);
 
     engine::Node* backgroundNode = nullptr;
     engine::LayerColor* adBarLayer = nullptr;

@@ -4,7 +4,9 @@
 #include "RecordingDrawDelegate.h"
 
 #include "draw/Brush.h"
+#include "draw/DrawPensMenu.h"
 #include "draw/DrawScene.h"
+#include "draw/DrawStampsMenu.h"
 #include "draw/ResourcesLoader.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Director.h"
@@ -258,6 +260,130 @@ TEST_F(DrawSceneTest, ADisplaySceneWithoutACakeShowsThePlainCanvas) {
     leaveBy(draw);
     EXPECT_EQ(display.finishedBackground, nullptr);
     EXPECT_NE(display.doodle(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+using draw_testing::RecordingDrawDelegate;
+using engine::Point;
+using namespace PimradDraw;
+
+class DrawSceneMenuTest : public draw_testing::DrawTest {
+protected:
+    DrawScene* enter() {
+        runScene(display.displayScene());
+        director().pushScene(DrawScene::scene(&display));
+        step();
+        return draw_testing::findNode<DrawScene>(director().getRunningScene());
+    }
+    template <class Menu>
+    Menu* openedMenu(DrawScene* draw) {
+        stepSeconds(0.5);  // the drop-in
+        return draw->getShownPopLayer() ? dynamic_cast<Menu*>(draw->getShownPopLayer()->getSubNode())
+                                        : nullptr;
+    }
+    static engine::ControlButton* cell(const DrawCellGrid* grid, int i) {
+        return grid->getAllButtons().at(static_cast<std::size_t>(i)).get();
+    }
+
+    RecordingDrawDelegate display;
+};
+
+TEST_F(DrawSceneMenuTest, APickedColourReachesTheTopBarAndTheBrushAndClosesTheMenu) {
+    DrawScene* draw = enter();
+    ASSERT_NE(draw, nullptr);
+    tapNode(draw->getDrawTopBar()->getPenButton());
+    DrawPensMenu* menu = openedMenu<DrawPensMenu>(draw);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(draw->getShownPopLayer()->getZOrder(), 9999);
+    EXPECT_EQ(menu->dataControl.normalPenColorIndex, 3);
+
+    tapNode(cell(menu->getDrawPensListLayer(), 12));
+    EXPECT_EQ(draw->getShownPopLayer(), nullptr);  // cleared as the hide starts
+    EXPECT_EQ(draw->normalPenColorIndex, 12);
+    EXPECT_EQ(draw->getDrawTopBar()->getPenColorSelectedIndex(), 12);
+    auto* pen = dynamic_cast<NormalPen*>(draw->getDrawPenCanvas()->getBrush());
+    ASSERT_NE(pen, nullptr);
+    EXPECT_EQ(pen->getColor(), resources()->getUsedColors()[12]);
+    stepSeconds(0.5);
+    EXPECT_EQ(draw_testing::findNode<JXDropDownPopLayer>(draw), nullptr);
+}
+
+TEST_F(DrawSceneMenuTest, AWidthChangeReachesTheBrushButNotTheTopBar) {
+    DrawScene* draw = enter();
+    ASSERT_NE(draw, nullptr);
+    tapNode(draw->getDrawTopBar()->getPenButton());
+    DrawPensMenu* menu = openedMenu<DrawPensMenu>(draw);
+    ASSERT_NE(menu, nullptr);
+    engine::ControlButton* penButton = draw->getDrawTopBar()->getPenButton();
+    menu->getPenWidthSlider()->setValue(1.0f);
+    menu->closeButtonPressedCallback(nullptr, engine::kControlEventTouchUpInside);
+    EXPECT_EQ(draw->getDrawTopBar()->getPenButton(), penButton);  // not rebuilt
+    EXPECT_FLOAT_EQ(draw->normalPenScale, 2.5f);
+    EXPECT_FLOAT_EQ(draw->getDrawPenCanvas()->getBrush()->getScale(), 2.5f);
+}
+
+TEST_F(DrawSceneMenuTest, ATypePickRefreshesTheTopBarAndTheBrushFollowsOnClose) {
+    DrawScene* draw = enter();
+    ASSERT_NE(draw, nullptr);
+    tapNode(draw->getDrawTopBar()->getPenButton());
+    DrawPensMenu* menu = openedMenu<DrawPensMenu>(draw);
+    ASSERT_NE(menu, nullptr);
+    tapNode(menu->getPenTypeSegmentedControl()->getDoubleColorPenButton());
+    EXPECT_EQ(draw->penType, 2);
+    EXPECT_EQ(draw->getDrawTopBar()->getPenTypeSelectedIndex(), 2);
+    EXPECT_EQ(draw->getDrawTopBar()->getPenColorSelectedIndex(), 3);
+    EXPECT_EQ(draw->getDrawPenCanvas()->getBrush()->getBrushType(), NormalPenType);  // not yet
+    EXPECT_NE(draw->getShownPopLayer(), nullptr);
+    input().pressBack();
+    EXPECT_EQ(draw->getDrawPenCanvas()->getBrush()->getBrushType(), DoubleColorPenType);
+}
+
+TEST_F(DrawSceneMenuTest, ClosingTheStampsMenuWithoutAPickKeepsTheStampTool) {
+    DrawScene* draw = enter();
+    ASSERT_NE(draw, nullptr);
+    tapNode(draw->getDrawTopBar()->getStampButton());
+    DrawStampsMenu* menu = openedMenu<DrawStampsMenu>(draw);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(draw->getDrawTopBar()->getSelectedButtonType(), DrawTopBar::kStamp);
+    menu->closeButtonPressedCallback(nullptr, engine::kControlEventTouchUpInside);
+    auto* stamp = dynamic_cast<Stamp*>(draw->getDrawPenCanvas()->getBrush());
+    ASSERT_NE(stamp, nullptr);
+    EXPECT_EQ(stamp->getFileName(), "stamp_1.png");
+    EXPECT_EQ(draw->stampIndex, 0);
+
+    stepSeconds(0.5);
+    tapNode(draw->getDrawTopBar()->getStampButton());
+    menu = openedMenu<DrawStampsMenu>(draw);
+    ASSERT_NE(menu, nullptr);
+    tapNode(cell(menu->getDrawStampsListLayer(), 4));
+    EXPECT_EQ(draw->stampIndex, 4);
+    EXPECT_EQ(draw->getDrawTopBar()->getStampSelectedIndex(), 4);
+    EXPECT_TRUE(draw->getDrawTopBar()->getStampButton()->isSelected());
+    EXPECT_EQ(dynamic_cast<Stamp*>(draw->getDrawPenCanvas()->getBrush())->getFileName(), "stamp_5.png");
+}
+
+TEST_F(DrawSceneMenuTest, WhileAMenuIsOpenTheBackKeyOnlyClosesItAndTheCanvasGetsNoTouches) {
+    DrawScene* draw = enter();
+    ASSERT_NE(draw, nullptr);
+    tapNode(draw->getDrawTopBar()->getPenButton());
+    ASSERT_NE(openedMenu<DrawPensMenu>(draw), nullptr);
+    // Outside the panel, over the canvas.
+    input().drag(Point(5, 20), Point(60, 20), 5);
+    engine::RenderTexture* main = draw->getDrawPenCanvas()->getRenderTexture();
+    EXPECT_EQ(main->pixelAt(30, 20).a, 0);
+
+    input().pressBack();
+    step();
+    EXPECT_EQ(director().getRunningScene()->getChildren().front().get(), draw);
+    EXPECT_TRUE(std::find(display.calls.begin(), display.calls.end(), "didDoodleFinish") ==
+                display.calls.end());
+    input().pressBack();
+    step(2);
+    EXPECT_EQ(director().getRunningScene(), display.displayScene());
+    EXPECT_EQ(std::count(display.calls.begin(), display.calls.end(), "didDoodleFinish"), 1);
 }
 
 }  // namespace
