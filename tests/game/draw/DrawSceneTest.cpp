@@ -9,6 +9,7 @@
 #include "draw/DrawStampsMenu.h"
 #include "draw/ResourcesLoader.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
@@ -159,6 +160,9 @@ TEST_F(DrawSceneTest, LeavingHandsBackTheCakeAndAPictureTransparentBesideTheStro
     EXPECT_EQ(display.cakeNode()->getParent(), display.displayScene());
     EXPECT_EQ(jni().described(), (std::vector<std::string>{"endFlurryTimedEvent(\"DrawScene\")",
                                                            "showAD(false)"}));
+    // The popped scene is gone, and its frame lists with it.
+    EXPECT_EQ(engine::SpriteFrameCache::instance().spriteFrameByName("draw_zjt1.png"), nullptr);
+    EXPECT_EQ(display.calls.size(), 3u);
 
     engine::Node* doodle = display.doodle();
     ASSERT_NE(doodle, nullptr);
