@@ -157,11 +157,11 @@ void DrawPensMenu::setDataControl(const DataControl& d) {
     const auto& pairs = res->getDoubleColors();
     if (penTypeSegmentedControl) {
         penTypeSegmentedControl->setSelectedIndex(d.penType);
-        penTypeSegmentedControl->setNormalPenColor(used.at(static_cast<std::size_t>(d.normalPenColorIndex)));
-        penTypeSegmentedControl->setLightPenColor(used.at(static_cast<std::size_t>(d.lightPenColorIndex)));
-        const DoubleColor& pair = pairs.at(static_cast<std::size_t>(d.doubleColorPenColorIndex));
+        penTypeSegmentedControl->setNormalPenColor(entryAt(used, d.normalPenColorIndex));
+        penTypeSegmentedControl->setLightPenColor(entryAt(used, d.lightPenColorIndex));
+        const DoubleColor& pair = entryAt(pairs, d.doubleColorPenColorIndex);
         penTypeSegmentedControl->setDoubleColorPenColor(pair.first, pair.second);
-        penTypeSegmentedControl->setChalkPenColor(used.at(static_cast<std::size_t>(d.chalkPenColorIndex)));
+        penTypeSegmentedControl->setChalkPenColor(entryAt(used, d.chalkPenColorIndex));
     }
     if (drawPensListLayer) {
         drawPensListLayer->setPenType(d.penType);
@@ -200,23 +200,23 @@ void DrawPensMenu::drawPensListLayerValueChangedCallback(engine::Ref*) {
         case DrawPensListLayer::kNormal:
             dataControl.normalPenColorIndex = i;
             if (penTypeSegmentedControl)
-                penTypeSegmentedControl->setNormalPenColor(res->getUsedColors().at(static_cast<std::size_t>(i)));
+                penTypeSegmentedControl->setNormalPenColor(entryAt(res->getUsedColors(), i));
             break;
         case DrawPensListLayer::kLight:
             dataControl.lightPenColorIndex = i;
             if (penTypeSegmentedControl)
-                penTypeSegmentedControl->setLightPenColor(res->getUsedColors().at(static_cast<std::size_t>(i)));
+                penTypeSegmentedControl->setLightPenColor(entryAt(res->getUsedColors(), i));
             break;
         case DrawPensListLayer::kDoubleColor: {
             dataControl.doubleColorPenColorIndex = i;
-            const DoubleColor& pair = res->getDoubleColors().at(static_cast<std::size_t>(i));
+            const DoubleColor& pair = entryAt(res->getDoubleColors(), i);
             if (penTypeSegmentedControl) penTypeSegmentedControl->setDoubleColorPenColor(pair.first, pair.second);
             break;
         }
         case DrawPensListLayer::kChalk:
             dataControl.chalkPenColorIndex = i;
             if (penTypeSegmentedControl)
-                penTypeSegmentedControl->setChalkPenColor(res->getUsedColors().at(static_cast<std::size_t>(i)));
+                penTypeSegmentedControl->setChalkPenColor(entryAt(res->getUsedColors(), i));
             break;
         default:
             break;

@@ -211,7 +211,7 @@ void DrawScene::loadTopbarStampButton() {
 void DrawScene::loadBursh() {
     if (!drawPenCanvas) return;
     const ResourcesLoader* res = resources();
-    auto used = [&](int index) { return res->getUsedColors().at(static_cast<std::size_t>(index)); };
+    auto used = [&](int index) { return entryAt(res->getUsedColors(), index); };
     Brush* brush = nullptr;
     if (selectedButtonType == DrawTopBar::kPen) {
         switch (penType) {
@@ -233,7 +233,7 @@ void DrawScene::loadBursh() {
             }
             case 2: {
                 const DoubleColor& pair =
-                    res->getDoubleColors().at(static_cast<std::size_t>(doubleColorPenColorIndex));
+                    entryAt(res->getDoubleColors(), doubleColorPenColorIndex);
                 DoubleColorPen* pen = DoubleColorPen::create();
                 pen->setOutsideColor(pair.first);
                 pen->setInsideColor(pair.second);
@@ -258,7 +258,7 @@ void DrawScene::loadBursh() {
         }
     } else if (selectedButtonType == DrawTopBar::kStamp) {
         Stamp* stamp = Stamp::create();
-        stamp->setFileName(res->getStampFiles().at(static_cast<std::size_t>(stampIndex)).fileName);
+        stamp->setFileName(entryAt(res->getStampFiles(), stampIndex).fileName);
         brush = stamp;
     } else if (selectedButtonType == DrawTopBar::kEraser) {
         Eraser* eraser = Eraser::create();

@@ -6,7 +6,6 @@
 #include "draw/ResourcesLoader.h"
 #include "engine/render/Sprite.h"
 
-#include <algorithm>
 
 namespace PimradDraw {
 
@@ -19,7 +18,7 @@ constexpr float kStampIconScale = 0.5f, kStampIconSelectedScale = 0.65f;
 // The pen type drawn in its colour, icons in their stacking order.
 void addPenIcons(engine::Scale9Sprite* bg, int penType, int colorIndex, float scale) {
     const ResourcesLoader* res = resources();
-    auto used = [&] { return res->getUsedColorAtIndex(colorIndex); };
+    auto used = [&] { return entryAt(res->getUsedColors(), colorIndex); };
     switch (penType) {
         case 0:
             addTintedIcon(bg, "draw_qbicd.png", scale, used());
@@ -31,11 +30,9 @@ void addPenIcons(engine::Scale9Sprite* bg, int penType, int colorIndex, float sc
             addTintedIcon(bg, "draw_ygbicg.png", scale, used());
             break;
         case 2: {
-            const auto& pairs = res->getDoubleColors();
-            const std::size_t i = static_cast<std::size_t>(
-                std::clamp(colorIndex, 0, static_cast<int>(pairs.size()) - 1));
-            addTintedIcon(bg, "draw_ssicd1.png", scale, pairs[i].first);
-            addTintedIcon(bg, "draw_ssicd2.png", scale, pairs[i].second);
+            const DoubleColor& pair = entryAt(res->getDoubleColors(), colorIndex);
+            addTintedIcon(bg, "draw_ssicd1.png", scale, pair.first);
+            addTintedIcon(bg, "draw_ssicd2.png", scale, pair.second);
             addIcon(bg, "draw_ssic.png", scale);
             break;
         }
@@ -128,8 +125,7 @@ void DrawTopBar::reloadStampButton() {
     if (stampButton) removeChild(stampButton, true);
     stampButton = DrawTopBarButton::create();
     const auto& stamps = resources()->getStampFiles();
-    const std::string& frame = stamps[static_cast<std::size_t>(
-        std::clamp(stampSelectedIndex, 0, static_cast<int>(stamps.size()) - 1))].fileName;
+    const std::string& frame = entryAt(stamps, stampSelectedIndex).fileName;
     engine::Scale9Sprite* normal = frameBackground("draw_zjt1.png");
     addIcon(normal, frame.c_str(), kStampIconScale);
     engine::Scale9Sprite* selected = frameBackground("draw_zjtd.png");

@@ -79,6 +79,15 @@ private:
     std::vector<Book> books;
 };
 
+// Entry `index` of a non-empty table, the nearest end for an index outside it: the drawing
+// state holds table indexes, and a bad one must not read past a table.
+template <class T>
+const T& entryAt(const std::vector<T>& table, int index) {
+    if (index < 0) return table.front();
+    if (static_cast<std::size_t>(index) >= table.size()) return table.back();
+    return table[static_cast<std::size_t>(index)];
+}
+
 // The loader every drawing class uses.
 inline ResourcesLoader* resources() {
     return JXSingleton<ResourcesLoader>::instance();
