@@ -24,3 +24,10 @@ cmake --build build/release -j "$jobs"
 if [ -x build/release/host/run-host-tests.sh ]; then
   build/release/host/run-host-tests.sh
 fi
+
+# ---- download kit: its tests again under the thread sanitizer (worker threads) ----
+echo "== thread-sanitizer build of the download kit's tests"
+cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCAKE_TSAN=ON \
+  -DCAKE_BUILD_BENCH=OFF -DCAKE_BUILD_HOST=OFF >/dev/null
+cmake --build build/tsan -j "$jobs" --target game_download_tests
+(cd build/tsan && TSAN_OPTIONS="halt_on_error=1" ctest -R '^game_download_tests$' --output-on-failure)
