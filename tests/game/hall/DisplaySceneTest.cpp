@@ -121,6 +121,8 @@ TEST_F(DisplaySceneTest, DrawingRoundTripKeepsOneDoodleAndTheHintStaysHidden) {
         engine::Scene* own = runningScene();
         tapNode(display->getDrawItem());
         ASSERT_TRUE(stepUntil([&] { return runningScene() != own; }, 1)) << "no drawing scene";
+        input().drag({60, 100}, {200, 100}, 10);  // a stroke, then the drawing scene's back key
+        input().pressBack();
         ASSERT_TRUE(stepUntil([&] { return runningScene() == own; }, 2)) << "the drawing scene did not pop";
         step();
         EXPECT_EQ(display->getContentNode(), content);
