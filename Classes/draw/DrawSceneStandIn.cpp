@@ -26,6 +26,8 @@ DrawScene* DrawScene::create(DrawSceneDelegate* delegate) {
 bool DrawScene::initWithDelegate(DrawSceneDelegate* d) {
     if (!engine::Layer::init()) return false;
     delegate = d;
+    setKeypadEnabled(true);
+    setTouchEnabled(true);
     if (!delegate) return true;
     // The lent nodes leave their old parents here, as the drawing scene takes them.
     if (engine::Node* node = delegate->backgroundNode(this)) {
@@ -39,11 +41,6 @@ bool DrawScene::initWithDelegate(DrawSceneDelegate* d) {
         previous->removeFromParent();
     }
     return true;
-}
-
-void DrawScene::onEnterTransitionDidFinish() {
-    engine::Layer::onEnterTransitionDidFinish();
-    leave();
 }
 
 void DrawScene::leave() {

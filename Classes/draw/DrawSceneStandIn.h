@@ -1,7 +1,7 @@
 // The drawing scene as the display scenes reach it. When the drawing module is in the tree
-// its own scene and delegate are used. Until then a stand-in with the same names: it takes
-// the lent node, gives it back at once with an empty picture of the design size and pops,
-// so a display scene's drawing round trip works end to end.
+// its own scene and delegate are used. Until then a stand-in with the same names: it shows
+// the lent node, and the back key (as in the drawing scene) or a tap gives it back with an
+// empty picture of the design size and pops, so a display scene's round trip works end to end.
 #pragma once
 
 #if __has_include("draw/DrawScene.h")
@@ -41,8 +41,8 @@ public:
     static DrawScene* create(DrawSceneDelegate* delegate);
     virtual bool initWithDelegate(DrawSceneDelegate* delegate);
 
-    // Leaving at once once entered: the picture goes back and the scene pops.
-    void onEnterTransitionDidFinish() override;
+    void keyBackClicked() override { leave(); }
+    void ccTouchesBegan(const engine::TouchSet&) override { leave(); }
     // Once: hands the node and a new empty picture back, then pops.
     void leave();
 

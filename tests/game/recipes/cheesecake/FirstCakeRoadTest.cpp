@@ -117,7 +117,9 @@ TEST_F(FirstCakeRoadTest, FromTheOrderToTheDisplayAndBackToTheHall) {
     EXPECT_EQ(display->getEatTexture()->getTexture()->getSurface().pixel(200, 170).a, 0);
     engine::Scene* own = runningScene();
     tapNode(display->getDrawItem());
-    ASSERT_TRUE(stepUntil([&] { return runningScene() != own; }, 1)) << "display: no drawing scene";
+    ASSERT_TRUE(stepUntil([&] { return runningScene() != own && !inTransition(); }, 2)) << "display: no drawing scene";
+    step(5);
+    input().pressBack();
     ASSERT_TRUE(stepUntil([&] { return runningScene() == own; }, 3)) << "display: the drawing did not come back";
     step();
     tapNode(display->getSaveItem());
