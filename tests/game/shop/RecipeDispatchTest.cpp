@@ -1,31 +1,16 @@
 // The road from the shop into the recipe lines: for every cake type the presets its line
 // reads and the line's first scene (the real step, or its named stand-in until it lands).
-#include "PlayTest.h"
+#include "ShopTest.h"
 
 #include "engine/scene/Scene.h"
 #include "foundation/GameSharedService.h"
 #include "hall/RecipeDispatch.h"
-#include "recipes/common/StepStandInScene.h"
 
 #include <string>
-#include <typeinfo>
 
 namespace {
 
-using testing_support::findNode;
-
-// True when the scene holds a node of the class `className`, or the stand-in named after it.
-bool sceneIsStep(engine::Node* node, const std::string& className) {
-    if (!node) return false;
-    if (auto* standIn = dynamic_cast<StepStandInScene*>(node))
-        if (standIn->getStepName() == className) return true;
-    const std::string dynamicName = typeid(*node).name();
-    const std::string::size_type at = dynamicName.find(className);
-    if (at != std::string::npos && at + className.size() == dynamicName.size()) return true;
-    for (const auto& child : node->getChildren())
-        if (sceneIsStep(child.get(), className)) return true;
-    return false;
-}
+using shop_testing::sceneIsStep;
 
 class RecipeDispatchTest : public testing_support::PlayTest {};
 

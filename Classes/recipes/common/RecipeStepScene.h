@@ -1,0 +1,129 @@
+// The skeleton every cooking step of the batter lines shares: the head-up sub-layers the
+// step layer makes and the scene holds beside it, the tip bubble, tools that slide in and
+// out (inert while they slide), two-frame streams, repeated sounds stopped by id, the
+// step's own Next button and the slide to the next step.
+//
+// How a step plugs in: derive from RecipeStepScene (first base, so it is a QBIAPScene),
+// then the delegate interfaces of the sprites it drives, then CH_CommonTopToolBarDelegate.
+// Its init calls RecipeStepScene::init, builds its sub-layers with makeSubLayer, and its
+// static scene() uses beginScene / addToolBar (or a factory of its own where the order
+// differs). It names its successor in nextStepScene() and its Next look in nextButtonLook();
+// showNextSceneButton and swapToNextScene do the rest. Sounds that repeat go through
+// playStepEffect / the step's selectors, which onExit stops and unschedules, so a step left
+// mid-action leaves nothing running.
+#pragma once
+
+#include "engine/base/Geometry.h"
+#include "engine/base/RefPtr.h"
+#include "engine/base/Selectors.h"
+#include "foundation/QBIAPScene.h"
+
+#include <vector>
+
+namespace engine {
+class FiniteTimeAction;
+class Layer;
+class Menu;
+class MenuItemImage;
+class Scene;
+}  // namespace engine
+
+class CH_CommonTopToolBarDelegate;
+class CH_CommonTopToolBarLayer;
+class KRMessageSprite;
+
+// How one step's Next button looks and where it stands (fractions of the design size in
+// buttonLayer); the label, when there is one, is centred on the item.
+struct NextButtonLook {
+    const char* normal;
+    const char* pressed;
+    const char* label;  // null: none
+    engine::Point item;  // the item's place in its menu (the menu at `menu`)
+    engine::Point menu;
+    engine::Point anchor;  // of the item
+};
+
+class RecipeStepScene : public QBIAPScene {
+public:
+    // Next in the shared pictures, its menu at (0.82w, 0.04h).
+    static const NextButtonLook kStandardNext;
+
+    static constexpr float kToolSlideSeconds = 0.35f;
+    static constexpr float kStreamFrameSeconds = 0.2f;
+    static constexpr float kNextSlideSeconds = 0.5f;
+    static constexpr int kTipZ = 10;
+
+    bool init() override;
+    // Stops the sounds the step started and every selector it scheduled.
+    void onExit() override;
+
+    // Made (or, when made hidden earlier, shown) when the step is done.
+    virtual void showNextSceneButton();
+    // The Next button's selector: "sub_button.wav", the tip out, the next step sliding in.
+    virtual void swapToNextScene(engine::Ref* sender = nullptr);
+
+    engine::Layer* getMainLayer() const { return mainLayer.get(); }
+    engine::Layer* getButtonLayer() const { return buttonLayer.get(); }
+    engine::Layer* getAdLayer() const { return adLayer.get(); }
+    KRMessageSprite* getTipBubble() const { return tipBubble; }
+    CH_CommonTopToolBarLayer* getTopToolBar() const { return topToolBar; }
+    engine::MenuItemImage* getNextItem() const { return nextItem; }
+    const engine::Size& getDesignSize() const { return size; }
+
+protected:
+    using Anchoring = void (*)(engine::Node*, const engine::Size&);
+
+    // The next step's scene; null leaves the step where it is.
+    virtual engine::Scene* nextStepScene() = 0;
+    virtual const NextButtonLook& nextButtonLook() const { return kStandardNext; }
+    // How the next step comes in: a slide from the right of 0.5 s unless a line says otherwise.
+    virtual engine::Scene* transitionTo(engine::Scene* next);
+
+    // The Next item of nextButtonLook() alone in a menu in buttonLayer, calling
+    // swapToNextScene; kept in nextItem.
+    engine::MenuItemImage* makeNextButton(bool visible);
+
+    // A point at fractions of the design size.
+    engine::Point at(float fx, float fy) const { return {fx * size.width, fy * size.height}; }
+
+    // A new plain layer anchored with `anchoring` at the fit scale of the design size.
+    engine::RefPtr<engine::Layer> makeSubLayer(Anchoring anchoring) const;
+    // The first half of every step factory: the unused textures dropped, a scene with the
+    // background picture at z 0 and `layer` at `layerZ`; null when a part is missing.
+    static engine::Scene* beginScene(const char* background, RecipeStepScene* layer, int layerZ = 1);
+    // The tool bar of every recipe scene (no level, lowered, no Back), its Next hidden, at
+    // z 5 in the scene, kept in topToolBar.
+    void addToolBar(engine::Scene* scene, CH_CommonTopToolBarDelegate* delegate);
+    // Puts the bar's gift button against the left edge, 52.8 points above the bar's origin.
+    void moveGiftButtonToLeftEdge();
+
+    // The tip bubble "Uicommon/ui_srk.png" with `key` in `parent` at `z`; faded in when asked.
+    KRMessageSprite* makeTipBubble(engine::Node* parent, const char* key, engine::Point position,
+                                   int z, bool fadeIn);
+    // The bubble shows `key` and fades in (a stage that waits for the player).
+    void showTip(const char* key);
+    void hideTip();
+
+    // A move of 0.35 s to `target`, then `selector` with the sprite as node and data.
+    void toolMoveInOrOutToHandel(engine::Node* sprite, engine::Point target,
+                                 engine::SelCallFuncND selector);
+    // Two pictures, 0.2 s each, `times` over, the last frame kept.
+    static engine::FiniteTimeAction* streamAnimation(const char* first, const char* second,
+                                                     unsigned int times);
+
+    // Plays a sound effect and keeps its id, so that leaving the step stops it.
+    unsigned int playStepEffect(const char* file);
+    void stopStepEffects();
+
+    engine::Size size;
+    engine::RefPtr<engine::Layer> mainLayer;
+    engine::RefPtr<engine::Layer> buttonLayer;
+    engine::RefPtr<engine::Layer> adLayer;
+    KRMessageSprite* tipBubble = nullptr;  // owned by its layer
+    CH_CommonTopToolBarLayer* topToolBar = nullptr;  // owned by the scene
+    engine::MenuItemImage* nextItem = nullptr;  // owned by its menu
+
+private:
+    std::vector<unsigned int> effectIds;
+    bool leaving = false;  // a second Next in the same frame must not replace twice
+};

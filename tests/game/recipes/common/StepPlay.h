@@ -1,0 +1,92 @@
+// Plays the batter lines' step scenes as a child would: tilts, shakes, drags onto a target,
+// the oven knob turned, whole waits for a tool to arrive or a Next to appear. The step tests
+// and the road tests use the same moves, so a road reads one line per action and fails
+// naming the step and the action that got no response.
+#pragma once
+
+#include "PlayTest.h"
+
+#include "engine/base/Geometry.h"
+#include "engine/ui/MenuItemImage.h"
+#include "recipes/common/RecipeStepScene.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+class MicroWaveSwitchSptrite;
+
+namespace recipes_test {
+
+class StepPlayTest : public testing_support::PlayTest {
+protected:
+    // A left tilt, one reading a frame, until `done` or `seconds` ran out.
+    bool tiltLeftUntil(const std::function<bool()>& done, double seconds = 5) {
+        return stepUntil(
+            [&] {
+                if (done()) return true;
+                input().tilt(-0.5, 0, -0.8);
+                return false;
+            },
+            seconds);
+    }
+    // A hard shake, one reading a frame, until `done` or `seconds` ran out.
+    bool shakeUntil(const std::function<bool()>& done, double seconds = 5) {
+        int n = 0;
+        return stepUntil(
+            [&] {
+                if (done()) return true;
+                input().tilt((n++ % 2) ? 1.8 : -1.8, 0, -1);
+                return false;
+            },
+            seconds);
+    }
+    // The finger down on the node's centre and moved to `to` in `steps` moves; stays down.
+    void grab(const engine::Node* node) { finger = centreOf(node); input().touchDown(finger); }
+    void moveFingerTo(engine::Point to, int steps = 8) {
+        const engine::Point from = finger;
+        for (int i = 1; i <= steps; ++i) {
+            finger = from + (to - from) * (static_cast<float>(i) / steps);
+            input().touchMove(finger);
+        }
+    }
+    void release() { input().touchUp(finger); }
+    // The finger swings around `centre` by +-2 points, `moves` times.
+    void wiggle(engine::Point centre, int moves) {
+        for (int i = 0; i < moves; ++i) {
+            finger = centre + engine::Point((i % 2) ? 2.0f : -2.0f, 0);
+            input().touchMove(finger);
+        }
+    }
+    // Drags the node's centre to `to` (world points) and lets go.
+    void dropOn(const engine::Node* node, engine::Point to, int steps = 8) {
+        grab(node);
+        moveFingerTo(to, steps);
+        release();
+    }
+
+    // The oven knob dragged clockwise from `fromDegrees` to `toDegrees` around its centre, let go.
+    void turnKnob(const engine::Node* knob, float fromDegrees, float toDegrees) {
+        const engine::Point c = centreOf(knob);
+        auto around = [&](float degrees) {
+            const double a = degrees * std::numbers::pi / 180.0;
+            return c + engine::Point(static_cast<float>(40 * std::cos(a)), static_cast<float>(-40 * std::sin(a)));
+        };
+        input().touchDown(around(fromDegrees));
+        for (float a = fromDegrees + 10; a < toDegrees; a += 10) input().touchMove(around(a));
+        input().touchMove(around(toDegrees));
+        input().touchUp(around(toDegrees));
+    }
+
+    // Presses the step's own Next once it exists and is visible.
+    bool pressNext(RecipeStepScene* step, double seconds = 8) {
+        if (!stepUntil([&] { return step->getNextItem() && step->getNextItem()->isVisible(); }, seconds))
+            return false;
+        tapNode(step->getNextItem());
+        return true;
+    }
+
+    engine::Point finger;
+};
+
+}  // namespace recipes_test

@@ -1,0 +1,96 @@
+// The shop tests' fixture: the play fixture plus the shop opened for a cake, the picker's
+// cells brought into view and tapped, and owned counts read and written.
+#pragma once
+
+#include "PlayTest.h"
+
+#include "engine/base/Array.h"
+#include "engine/render/Label.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/MenuItem.h"
+#include "engine/ui/MenuItemImage.h"
+#include "foundation/CH_CakeMaterialInfo.h"
+#include "foundation/GameSharedService.h"
+#include "hall/CH_CommonTopToolBarLayer.h"
+#include "hall/CH_MaterialScrollView.h"
+#include "hall/CH_PrepareMaterialScene.h"
+#include "recipes/common/StepStandInScene.h"
+
+#include <string>
+#include <typeinfo>
+
+namespace shop_testing {
+
+using testing_support::findNode;
+
+// True when the subtree holds a node of the class `className`, or the stand-in step named
+// after it (a line's first scene before and after the real step lands).
+inline bool sceneIsStep(engine::Node* node, const std::string& className) {
+    if (!node) return false;
+    if (auto* standIn = dynamic_cast<StepStandInScene*>(node))
+        if (standIn->getStepName() == className) return true;
+    const std::string dynamicName = typeid(*node).name();
+    const std::string::size_type at = dynamicName.find(className);
+    if (at != std::string::npos && at + className.size() == dynamicName.size()) return true;
+    for (const auto& child : node->getChildren())
+        if (sceneIsStep(child.get(), className)) return true;
+    return false;
+}
+
+class ShopTest : public testing_support::PlayTest {
+protected:
+    // Runs the shop for `cakeType` and waits out the drop-in.
+    CH_PrepareMaterialScene* openShop(int cakeType) {
+        GameSharedService::getGameInstance()->cakeType = cakeType;
+        runScene(CH_PrepareMaterialScene::scene());
+        stepSeconds(1.0);
+        return running<CH_PrepareMaterialScene>();
+    }
+    CH_PrepareMaterialScene* shop() { return running<CH_PrepareMaterialScene>(); }
+    CH_MaterialScrollView* picker() { return shop()->getPicker(); }
+
+    static CH_CakeMaterialInfo* material(int number) {
+        return static_cast<CH_CakeMaterialInfo*>(
+            GameSharedService::getGameInstance()->materialsArray->objectAtIndex(
+                static_cast<std::size_t>(number - 1)));
+    }
+    int owned(int number) { return store().getIntegerForKey(material(number)->getKeyName(), 0); }
+    void setOwned(int number, int count) {
+        store().setIntegerForKey(material(number)->getKeyName(), count);
+        store().flush();
+    }
+    int price(int number) { return material(number)->getCoinsNum(); }
+
+    engine::MenuItem* pickerCell(int number) {
+        return static_cast<engine::MenuItem*>(
+            shop()->getPickerCells()->objectAtIndex(static_cast<std::size_t>(number - 1)));
+    }
+    engine::Node* boardCell(int number) {
+        return static_cast<engine::Node*>(
+            shop()->getBoardCells()->objectAtIndex(static_cast<std::size_t>(number - 1)));
+    }
+    std::string ownedLabel(int number) {
+        auto* label = dynamic_cast<engine::Label*>(
+            boardCell(number)->getChildByTag(CH_PrepareMaterialScene::kOwnedLabelTag));
+        return label ? label->getString() : "(none)";
+    }
+
+    // Scrolls the cell's row into the view (second row from the top, as the shop's own
+    // auto-scroll does) and waits for the scroll to settle.
+    void bringIntoView(int number) {
+        picker()->scrollViewAutoScrollByIntemIndex(number - 1);
+        stepSeconds(0.3);
+    }
+    // Brings the cell into view and taps it.
+    void buy(int number) {
+        bringIntoView(number);
+        tapNode(pickerCell(number));
+        step();
+    }
+    bool nextShown() {
+        engine::Node* next = shop()->getToolBar()->getNextItem();
+        return next && next->isVisible();
+    }
+};
+
+}  // namespace shop_testing
