@@ -3,7 +3,7 @@
 // as the host test expects, so the script's points and waits are checked without the JVM.
 #include "../common/StepPlay.h"
 
-#include "draw/DrawSceneStandIn.h"
+#include "draw/DrawScene.h"
 #include "engine/scene/Scene.h"
 #include "hall/CH_CakeHallScene.h"
 #include "hall/CK_StartScene.h"
