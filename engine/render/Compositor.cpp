@@ -7,6 +7,7 @@
 #include "engine/render/FootprintCache.h"
 #include "engine/render/PixelMath.h"
 #include "engine/render/QuadGeometry.h"
+#include "engine/render/QuadSampler.h"
 #include "engine/render/Surface.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TexturedQuad.h"
@@ -62,6 +63,17 @@ FootprintKey footprintKey(const Texture2D& texture, const Rect& texRect, const S
     k.params[2] = static_cast<uint8_t>(p.wrapS);
     k.params[3] = static_cast<uint8_t>(p.wrapT);
     return k;
+}
+
+// The footprint path's operators, which the own blend carries out.
+bool blendOpFor(pixman_op_t op, BlendOp& out) {
+    switch (op) {
+        case PIXMAN_OP_SRC: out = BlendOp::Src; return true;
+        case PIXMAN_OP_OVER: out = BlendOp::Over; return true;
+        case PIXMAN_OP_ADD: out = BlendOp::Add; return true;
+        case PIXMAN_OP_OUT_REVERSE: out = BlendOp::OutReverse; return true;
+        default: return false;
+    }
 }
 
 }  // namespace
@@ -160,43 +172,72 @@ bool Compositor::drawThroughFootprint(const Texture2D& texture, const Rect& texR
     IntRect region = shown.intersect(clip).intersect(target_.bounds());
     if (region.empty()) return true;
 
+    BlendOp op;
+    if (!blendOpFor(plan.op, op)) return false;
     FootprintCache& cache = FootprintCache::instance();
     FootprintKey key = footprintKey(texture, texRect, quadSize, local, color, opacity);
-    pixman_op_t op = plan.op;
     if (const FootprintCache::Entry* entry = cache.find(key)) {
-        if (op == PIXMAN_OP_OVER && entry->opaque) op = PIXMAN_OP_SRC;
-        pixman_image_composite32(op, entry->image.get(), nullptr, target_.targetImage(),
-                                 region.x0 - ox, region.y0 - oy, 0, 0, region.x0, region.y0,
-                                 region.width(), region.height());
+        blendFootprint(entry->pixels.data(), entry->width, entry->opaque, op, region, ox, oy);
         return true;
     }
 
+    SampledQuad sampler;
     TexturedQuad::Source source;
-    pixman_image_t* workspace = nullptr;
-    if (!tq.bind(footprint, source) || !(workspace = cache.workspace(footprint.x1, footprint.y1)))
-        return false;
+    bool opaque = false;
+    const bool own = tq.describe(footprint, sampler, opaque);
+    if (!own) {
+        if (!tq.bind(footprint, source)) return false;
+        opaque = source.opaque;
+    }
     // A quad drawn repeatedly is sampled whole (even where clipped) and kept; any other only
-    // where it shows. Both go through the footprint buffer, so kept and fresh pixels agree.
-    bool keep = cache.noteMiss(key) && cache.fits(footprint.x1, footprint.y1);
-    IntRect visible{region.x0 - ox, region.y0 - oy, region.x1 - ox, region.y1 - oy};
-    if (!keep && op == PIXMAN_OP_OVER && source.opaque) {
-        // Opaque samples replace what is under them, so the buffer would only be copied.
+    // where it shows. Every sampled pixel depends on its footprint coordinates alone, so
+    // kept and fresh pixels agree.
+    const bool keep = cache.noteMiss(key) && cache.fits(footprint.x1, footprint.y1);
+    const IntRect visible{region.x0 - ox, region.y0 - oy, region.x1 - ox, region.y1 - oy};
+    // Opaque samples replace what is under them.
+    const BlendOp direct = op == BlendOp::Over && opaque ? BlendOp::Src : op;
+    if (!keep && own) {
+        uint32_t* frame = target_.row(0);
+        const int stride = target_.width();
+        for (int y = region.y0; y < region.y1; ++y)
+            sampleRow(sampler, visible.x0, y - oy, region.width(), direct,
+                      frame + static_cast<std::size_t>(y) * stride + region.x0);
+        return true;
+    }
+    if (!keep && direct == BlendOp::Src) {
         pixman_image_composite32(PIXMAN_OP_SRC, source.image, nullptr, target_.targetImage(),
                                  visible.x0 + source.dx, visible.y0 + source.dy, 0, 0, region.x0,
                                  region.y0, region.width(), region.height());
         return true;
     }
-    IntRect sampled = keep ? footprint : visible;
-    Pass sample{PIXMAN_OP_SRC, {source.image, source.dx, source.dy},
-                source.opacityPending ? opacityMask(opacity) : Layer{}};
-    composite(sample, workspace, sampled.x0, sampled.y0, sampled.width(), sampled.height());
-    if (op == PIXMAN_OP_OVER && source.opaque) op = PIXMAN_OP_SRC;
-    pixman_image_composite32(op, workspace, nullptr, target_.targetImage(), visible.x0,
-                             visible.y0, 0, 0, region.x0, region.y0, region.width(), region.height());
-    if (keep)
-        cache.store(key, footprint.x1, footprint.y1, source.opaque, cache.workspacePixels(),
-                    cache.workspaceStride());
+    pixman_image_t* workspace = cache.workspace(footprint.x1, footprint.y1);
+    if (!workspace) return false;
+    const IntRect sampled = keep ? footprint : visible;
+    uint32_t* pixels = cache.workspacePixels();
+    const int stride = cache.workspaceStride();
+    if (own) {
+        for (int y = sampled.y0; y < sampled.y1; ++y)
+            sampleRow(sampler, sampled.x0, y, sampled.width(), BlendOp::Src,
+                      pixels + static_cast<std::size_t>(y) * stride + sampled.x0);
+    } else {
+        Pass sample{PIXMAN_OP_SRC, {source.image, source.dx, source.dy},
+                    source.opacityPending ? opacityMask(opacity) : Layer{}};
+        composite(sample, workspace, sampled.x0, sampled.y0, sampled.width(), sampled.height());
+    }
+    blendFootprint(pixels, stride, opaque, op, region, ox, oy);
+    if (keep) cache.store(key, footprint.x1, footprint.y1, opaque, pixels, stride);
     return true;
+}
+
+// Footprint pixel (x, y) lands on target pixel (x + ox, y + oy).
+void Compositor::blendFootprint(const uint32_t* pixels, int stride, bool opaque, BlendOp op,
+                                const IntRect& region, int ox, int oy) {
+    if (op == BlendOp::Over && opaque) op = BlendOp::Src;
+    uint32_t* frame = target_.row(0);
+    const int frameStride = target_.width();
+    for (int y = region.y0; y < region.y1; ++y)
+        blendRow(op, pixels + static_cast<std::size_t>(y - oy) * stride + (region.x0 - ox),
+                 frame + static_cast<std::size_t>(y) * frameStride + region.x0, region.width());
 }
 
 void Compositor::fillRect(const Rect& rect, const AffineTransform& toTarget, Color3B color,

@@ -60,9 +60,6 @@ const FootprintCache::Entry* FootprintCache::store(const FootprintKey& key, int 
     for (int y = 0; y < height; ++y)
         std::memcpy(entry.pixels.data() + static_cast<std::size_t>(y) * width,
                     pixels + static_cast<std::size_t>(y) * stride, static_cast<std::size_t>(width) * 4u);
-    entry.image.reset(pixman_image_create_bits(opaque ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, width,
-                                               height, entry.pixels.data(), width * 4));
-    if (!entry.image) return nullptr;
     lru_.emplace_front(key, std::move(entry));
     index_.emplace(key, lru_.begin());
     bytes_ += need;

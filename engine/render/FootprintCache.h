@@ -37,8 +37,7 @@ public:
         int width = 0;
         int height = 0;
         bool opaque = false;
-        std::vector<uint32_t> pixels;
-        PixmanImagePtr image;
+        std::vector<uint32_t> pixels;  // rows `width` apart
     };
 
     static FootprintCache& instance();
@@ -61,7 +60,7 @@ public:
     // A buffer of at least width x height pixels where quads are sampled before blending,
     // shared by every compositor; grows to the largest quad seen. Null when it cannot.
     pixman_image_t* workspace(int width, int height);
-    const uint32_t* workspacePixels() const { return workspacePixels_.data(); }
+    uint32_t* workspacePixels() { return workspacePixels_.data(); }
     int workspaceStride() const { return workspaceWidth_; }
 
     void clear();
