@@ -1,5 +1,5 @@
 // Counts the program's heap allocations (operator new and malloc both), so a benchmark can
-// report what its steady frames allocate.
+// report what its steady frames allocate, and follows the bytes in use and their peak.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -14,6 +14,11 @@ struct AllocationCount {
 };
 
 AllocationCount allocationCount();
+
+// Bytes of heap blocks in use now, and the most in use since the last resetHeapPeak().
+uint64_t heapInUse();
+uint64_t heapPeak();
+void resetHeapPeak();
 // What was allocated since `before` was taken.
 AllocationCount allocatedSince(const AllocationCount& before);
 

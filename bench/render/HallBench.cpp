@@ -1,5 +1,7 @@
 // The real hall scene, drawn by the frame renderer while its customer jumps in: a fresh
-// hall every jump, so every timed frame shows the customer moving.
+// hall every jump, so every timed frame shows the customer moving. Reports the heap the
+// hall's session held at its peak (what it added to the program's) and the frame cache's
+// share at the end.
 #include "AllocationCounter.h"
 
 #include "engine/base/AutoreleasePool.h"
@@ -79,7 +81,11 @@ void add(bench::AllocationCount& sum, const bench::AllocationCount& more) {
     sum.bytes += more.bytes;
 }
 
+constexpr double kMiB = 1024.0 * 1024.0;
+
 void hallFrame(benchmark::State& state, int width, int height) {
+    const uint64_t heapBefore = bench::heapInUse();
+    bench::resetHeapPeak();
     HallSession hall(width, height);
     for (int i = 0; i < 3; ++i) hall.step();
     bench::AllocationCount allocated{};
@@ -97,9 +103,20 @@ void hallFrame(benchmark::State& state, int width, int height) {
     }
     add(allocated, bench::allocatedSince(before));
     bench::reportAllocations(state, allocated);
+    state.counters["heap-peak-MiB"] = static_cast<double>(bench::heapPeak() - heapBefore) / kMiB;
+    state.counters["cache-MiB"] = static_cast<double>(engine::FootprintCache::instance().bytes()) / kMiB;
 }
 
 }  // namespace
 
 BENCHMARK_CAPTURE(hallFrame, 480x800, 480, 800)->Name("hall/480x800/jump")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(hallFrame, 1080x1920, 1080, 1920)->Name("hall/1080x1920/jump")->Unit(benchmark::kMillisecond);
+// A few thousand frames of play, for the heap's peak.
+BENCHMARK_CAPTURE(hallFrame, 480x800, 480, 800)
+    ->Name("hall/480x800/memory")
+    ->Iterations(3000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(hallFrame, 1080x1920, 1080, 1920)
+    ->Name("hall/1080x1920/memory")
+    ->Iterations(3000)
+    ->Unit(benchmark::kMillisecond);

@@ -32,11 +32,16 @@ constexpr int kWarmUpFrames = 3;
 // timed frames allocate.
 template <class Draw>
 void timeFrames(benchmark::State& state, Draw draw) {
-    engine::FootprintCache::instance().clear();
+    engine::FootprintCache& cache = engine::FootprintCache::instance();
+    cache.clear();
     long frameNumber = 0;
-    for (int i = 0; i < kWarmUpFrames; ++i) draw(++frameNumber);
+    for (int i = 0; i < kWarmUpFrames; ++i) {
+        cache.beginFrame();
+        draw(++frameNumber);
+    }
     const bench::AllocationCount before = bench::allocationCount();
     for (auto _ : state) {
+        cache.beginFrame();
         draw(++frameNumber);
         benchmark::ClobberMemory();
     }

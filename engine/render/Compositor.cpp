@@ -141,10 +141,11 @@ void Compositor::drawTexture(const Texture2D& texture, const Rect& texRect, cons
     target_.markChanged();
 }
 
-// The quad's source pixels are sampled with the whole-pixel translation taken out, into a
-// buffer at the origin, then blended: they depend only on what the key holds, so a quad
+// The quad's source pixels are sampled with the whole-pixel translation taken out, at the
+// origin of its footprint, then blended: they depend only on what the key holds, so a quad
 // drawn again the same way (or moved by whole pixels only) can blend a stored copy with
-// the very same result. False: draw it straight.
+// the very same result. A footprint larger than the frame (a background that overhangs
+// it) is kept only where it lies on the frame. False: draw it straight.
 bool Compositor::drawThroughFootprint(const Texture2D& texture, const Rect& texRect,
                                       const Size& quadSize, const AffineTransform& toTarget,
                                       Color3B color, uint8_t opacity, const BlendPlan& plan,
@@ -163,21 +164,34 @@ bool Compositor::drawThroughFootprint(const Texture2D& texture, const Rect& texR
     if (!tq.classify(texture, texRect, quadSize, local, color, opacity, plan) ||
         tq.shape() != TexturedQuad::Shape::Rect)
         return false;
-    IntRect footprint = tq.pixels();
-    if (footprint.empty() || footprint.x0 < 0 || footprint.y0 < 0 ||
-        int64_t{footprint.x1} * footprint.y1 > kMaxFootprintPixels)
-        return false;
+    const IntRect footprint = tq.pixels();
+    if (footprint.empty() || footprint.x0 < 0 || footprint.y0 < 0) return false;
     const int ox = static_cast<int>(ix) + near.x0, oy = static_cast<int>(iy) + near.y0;
-    IntRect shown{footprint.x0 + ox, footprint.y0 + oy, footprint.x1 + ox, footprint.y1 + oy};
-    IntRect region = shown.intersect(clip).intersect(target_.bounds());
-    if (region.empty()) return true;
+    const IntRect onTarget{-ox, -oy, target_.width() - ox, target_.height() - oy};
+    // The part sampled when kept: all of it, or what lies on the frame when it is larger.
+    IntRect part = footprint;
+    const bool oversized = int64_t{footprint.width()} * footprint.height() >
+                           std::min(kMaxFootprintPixels, int64_t{target_.width()} * target_.height());
+    if (oversized) part = footprint.intersect(onTarget);
+    if (int64_t{part.width()} * part.height() > kMaxFootprintPixels) return false;
+    const IntRect visible = part.intersect(onTarget).intersect(
+        IntRect{clip.x0 - ox, clip.y0 - oy, clip.x1 - ox, clip.y1 - oy});
+    if (visible.empty()) return true;
+    const IntRect region{visible.x0 + ox, visible.y0 + oy, visible.x1 + ox, visible.y1 + oy};
 
     BlendOp op;
     if (!blendOpFor(plan.op, op)) return false;
     FootprintCache& cache = FootprintCache::instance();
     FootprintKey key = footprintKey(texture, texRect, quadSize, local, color, opacity);
+    if (oversized) {
+        key.part[0] = part.x0;
+        key.part[1] = part.y0;
+        key.part[2] = part.x1;
+        key.part[3] = part.y1;
+    }
     if (const FootprintCache::Entry* entry = cache.find(key)) {
-        blendFootprint(entry->pixels.data(), entry->width, entry->opaque, op, region, ox, oy);
+        blendFootprint(entry->pixels.data(), entry->width, entry->opaque, op, region, ox + part.x0,
+                       oy + part.y0);
         return true;
     }
 
@@ -189,14 +203,35 @@ bool Compositor::drawThroughFootprint(const Texture2D& texture, const Rect& texR
         if (!tq.bind(footprint, source)) return false;
         opaque = source.opaque;
     }
-    // A quad drawn repeatedly is sampled whole (even where clipped) and kept; any other only
-    // where it shows. Every sampled pixel depends on its footprint coordinates alone, so
-    // kept and fresh pixels agree.
-    const bool keep = cache.noteMiss(key) && cache.fits(footprint.x1, footprint.y1);
-    const IntRect visible{region.x0 - ox, region.y0 - oy, region.x1 - ox, region.y1 - oy};
     // Opaque samples replace what is under them.
     const BlendOp direct = op == BlendOp::Over && opaque ? BlendOp::Src : op;
-    if (!keep && own) {
+    // A quad drawn the same way again is sampled whole (even where clipped) into a new
+    // entry and blended from there; any other only where it shows. Every sampled pixel
+    // depends on its footprint coordinates alone, so kept and fresh pixels agree.
+    FootprintCache::Entry* entry = cache.noteMiss(key) && cache.fits(part.width(), part.height())
+                                       ? cache.reserve(key, part.width(), part.height(), opaque)
+                                       : nullptr;
+    if (entry) {
+        uint32_t* pixels = entry->pixels.data();
+        const int stride = part.width();
+        if (own) {
+            for (int y = part.y0; y < part.y1; ++y)
+                sampleRow(sampler, part.x0, y, part.width(), BlendOp::Src,
+                          pixels + static_cast<std::size_t>(y - part.y0) * stride);
+        } else {
+            PixmanImagePtr into(pixman_image_create_bits(PIXMAN_a8r8g8b8, part.width(), part.height(),
+                                                         pixels, stride * 4));
+            if (!into) return false;
+            Pass sample{PIXMAN_OP_SRC, {source.image, source.dx + part.x0, source.dy + part.y0},
+                        source.opacityPending ? opacityMask(opacity) : Layer{}};
+            sample.mask.dx += part.x0;
+            sample.mask.dy += part.y0;
+            composite(sample, into.get(), 0, 0, part.width(), part.height());
+        }
+        blendFootprint(pixels, stride, opaque, op, region, ox + part.x0, oy + part.y0);
+        return true;
+    }
+    if (own) {
         uint32_t* frame = target_.row(0);
         const int stride = target_.width();
         for (int y = region.y0; y < region.y1; ++y)
@@ -204,28 +239,18 @@ bool Compositor::drawThroughFootprint(const Texture2D& texture, const Rect& texR
                       frame + static_cast<std::size_t>(y) * stride + region.x0);
         return true;
     }
-    if (!keep && direct == BlendOp::Src) {
+    if (direct == BlendOp::Src) {
         pixman_image_composite32(PIXMAN_OP_SRC, source.image, nullptr, target_.targetImage(),
                                  visible.x0 + source.dx, visible.y0 + source.dy, 0, 0, region.x0,
                                  region.y0, region.width(), region.height());
         return true;
     }
-    pixman_image_t* workspace = cache.workspace(footprint.x1, footprint.y1);
+    pixman_image_t* workspace = cache.workspace(visible.x1, visible.y1);
     if (!workspace) return false;
-    const IntRect sampled = keep ? footprint : visible;
-    uint32_t* pixels = cache.workspacePixels();
-    const int stride = cache.workspaceStride();
-    if (own) {
-        for (int y = sampled.y0; y < sampled.y1; ++y)
-            sampleRow(sampler, sampled.x0, y, sampled.width(), BlendOp::Src,
-                      pixels + static_cast<std::size_t>(y) * stride + sampled.x0);
-    } else {
-        Pass sample{PIXMAN_OP_SRC, {source.image, source.dx, source.dy},
-                    source.opacityPending ? opacityMask(opacity) : Layer{}};
-        composite(sample, workspace, sampled.x0, sampled.y0, sampled.width(), sampled.height());
-    }
-    blendFootprint(pixels, stride, opaque, op, region, ox, oy);
-    if (keep) cache.store(key, footprint.x1, footprint.y1, opaque, pixels, stride);
+    Pass sample{PIXMAN_OP_SRC, {source.image, source.dx, source.dy},
+                source.opacityPending ? opacityMask(opacity) : Layer{}};
+    composite(sample, workspace, visible.x0, visible.y0, visible.width(), visible.height());
+    blendFootprint(cache.workspacePixels(), cache.workspaceStride(), opaque, op, region, ox, oy);
     return true;
 }
 

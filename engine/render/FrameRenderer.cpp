@@ -1,6 +1,7 @@
 // FrameRenderer: frame buffer sizing, the root transform and the last frame's export.
 #include "engine/render/FrameRenderer.h"
 
+#include "engine/render/FootprintCache.h"
 #include "engine/render/Image.h"
 #include "engine/render/Surface.h"
 #include "engine/render/SurfaceDrawContext.h"
@@ -25,6 +26,7 @@ void FrameRenderer::renderFrame(Node& scene) {
     const Size& frameSize = view.getFrameSize();
     ensureSize(static_cast<int>(frameSize.width), static_cast<int>(frameSize.height));
     if (!context_) return;
+    FootprintCache::instance().beginFrame();
     frame_->clear(Color4B{0, 0, 0, 255});
 
     // No-border: one scale, the design centred on the frame (offsets are zero when the

@@ -84,7 +84,7 @@ protected:
         });
     }
     void TearDown() override {
-        FootprintCache::instance().setBudget(std::size_t{48} * 1024 * 1024);
+        FootprintCache::instance().setBudget(FootprintCache::kDefaultBudget);
         RenderTest::TearDown();
     }
 
@@ -94,6 +94,7 @@ protected:
         SurfaceDrawContext ctx(surface);
         ctx.setTransform(placed(c));
         for (int i = 0; i < times; ++i) {
+            FootprintCache::instance().beginFrame();
             if (i > 0) surface.clear(kBackground);
             ctx.drawTexture(*picture, Rect(0, 0, kTexWidth, kTexHeight), Size(kTexWidth, kTexHeight),
                             c.colour, c.opacity, c.blend);
