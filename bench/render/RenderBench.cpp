@@ -5,6 +5,7 @@
 #include "BenchScene.h"
 
 #include "engine/render/FootprintCache.h"
+#include "engine/render/RowWorkers.h"
 #include "engine/render/Surface.h"
 #include "engine/render/SurfaceDrawContext.h"
 
@@ -69,6 +70,15 @@ void movingFrame(benchmark::State& state, int width, int height) {
     });
 }
 
+// The moving frame drawn by the calling thread alone.
+void movingFrameOneThread(benchmark::State& state, int width, int height) {
+    engine::RowWorkers& workers = engine::RowWorkers::instance();
+    const int threads = workers.threads();
+    workers.setThreads(1);
+    movingFrame(state, width, height);
+    workers.setThreads(threads);
+}
+
 // The moving frame drawn by a plain pixman loop.
 void plainMovingFrame(benchmark::State& state, int width, int height) {
     engine::Surface surface(width, height);
@@ -93,6 +103,9 @@ BENCHMARK_CAPTURE(frame, 320x533, 320, 533)->Name("frame/320x533")->Unit(benchma
 BENCHMARK_CAPTURE(frame, 480x800, 480, 800)->Name("frame/480x800")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(frame, 1080x1920, 1080, 1920)->Name("frame/1080x1920")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(movingFrame, 480x800, 480, 800)->Name("frame/480x800/moving")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(movingFrameOneThread, 480x800, 480, 800)
+    ->Name("frame/480x800/moving/1-thread")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(plainMovingFrame, 480x800, 480, 800)
     ->Name("frame/480x800/moving/plain-pixman")
     ->Unit(benchmark::kMillisecond);

@@ -1,5 +1,6 @@
 // Compositor: culls each quad against the clip, then blends it straight, or through its
 // footprint (sampled once at the origin, possibly kept), with the blend plan's passes.
+// The rows of large quads on the own sampling path are drawn by the row workers.
 #include "engine/render/Compositor.h"
 
 #include "engine/platform/Log.h"
@@ -8,6 +9,7 @@
 #include "engine/render/PixelMath.h"
 #include "engine/render/QuadGeometry.h"
 #include "engine/render/QuadSampler.h"
+#include "engine/render/RowWorkers.h"
 #include "engine/render/Surface.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TexturedQuad.h"
@@ -215,9 +217,12 @@ bool Compositor::drawThroughFootprint(const Texture2D& texture, const Rect& texR
         uint32_t* pixels = entry->pixels.data();
         const int stride = part.width();
         if (own) {
-            for (int y = part.y0; y < part.y1; ++y)
-                sampleRow(sampler, part.x0, y, part.width(), BlendOp::Src,
-                          pixels + static_cast<std::size_t>(y - part.y0) * stride);
+            auto rows = [&](int y0, int y1) {
+                for (int y = y0; y < y1; ++y)
+                    sampleRow(sampler, part.x0, y, part.width(), BlendOp::Src,
+                              pixels + static_cast<std::size_t>(y - part.y0) * stride);
+            };
+            RowWorkers::instance().forRows(part.y0, part.y1, int64_t{part.width()} * part.height(), rows);
         } else {
             PixmanImagePtr into(pixman_image_create_bits(PIXMAN_a8r8g8b8, part.width(), part.height(),
                                                          pixels, stride * 4));
@@ -234,9 +239,12 @@ bool Compositor::drawThroughFootprint(const Texture2D& texture, const Rect& texR
     if (own) {
         uint32_t* frame = target_.row(0);
         const int stride = target_.width();
-        for (int y = region.y0; y < region.y1; ++y)
-            sampleRow(sampler, visible.x0, y - oy, region.width(), direct,
-                      frame + static_cast<std::size_t>(y) * stride + region.x0);
+        auto rows = [&](int y0, int y1) {
+            for (int y = y0; y < y1; ++y)
+                sampleRow(sampler, visible.x0, y - oy, region.width(), direct,
+                          frame + static_cast<std::size_t>(y) * stride + region.x0);
+        };
+        RowWorkers::instance().forRows(region.y0, region.y1, int64_t{region.width()} * region.height(), rows);
         return true;
     }
     if (direct == BlendOp::Src) {
@@ -260,9 +268,13 @@ void Compositor::blendFootprint(const uint32_t* pixels, int stride, bool opaque,
     if (op == BlendOp::Over && opaque) op = BlendOp::Src;
     uint32_t* frame = target_.row(0);
     const int frameStride = target_.width();
-    for (int y = region.y0; y < region.y1; ++y)
-        blendRow(op, pixels + static_cast<std::size_t>(y - oy) * stride + (region.x0 - ox),
-                 frame + static_cast<std::size_t>(y) * frameStride + region.x0, region.width());
+    auto rows = [&](int y0, int y1) {
+        for (int y = y0; y < y1; ++y)
+            blendRow(op, pixels + static_cast<std::size_t>(y - oy) * stride + (region.x0 - ox),
+                     frame + static_cast<std::size_t>(y) * frameStride + region.x0, region.width());
+    };
+    // A plain blend is cheaper than sampling: only large ones are worth sharing out.
+    RowWorkers::instance().forRows(region.y0, region.y1, int64_t{region.width()} * region.height() / 4, rows);
 }
 
 void Compositor::fillRect(const Rect& rect, const AffineTransform& toTarget, Color3B color,
