@@ -1,5 +1,5 @@
 // FootprintCache: an LRU list indexed by key; misses are remembered by hash in a fixed
-// table, so noting them costs no allocation.
+// two-way table, so noting them costs no allocation.
 #include "engine/render/FootprintCache.h"
 
 #include <algorithm>
@@ -19,10 +19,13 @@ std::size_t FootprintKeyHash::operator()(const FootprintKey& k) const {
         h ^= bytes[i];
         h *= 1099511628211ull;
     }
-    // Multiplication only carries upwards: mix the high bits down so every bit counts.
-    h ^= h >> 33;
-    h *= 0xff51afd7ed558ccdull;
-    h ^= h >> 33;
+    // Multiplication only carries upwards, so the low bits of the sum above depend on the
+    // low bits of the key alone: a full avalanche makes every bit count in every slot.
+    h ^= h >> 30;
+    h *= 0xbf58476d1ce4e5b9ull;
+    h ^= h >> 27;
+    h *= 0x94d049bb133111ebull;
+    h ^= h >> 31;
     return static_cast<std::size_t>(h);
 }
 
@@ -49,13 +52,19 @@ std::size_t FootprintCache::entryCost(int width, int height) {
 
 bool FootprintCache::noteMiss(const FootprintKey& key) {
     if (budget_ == 0) return false;
-    uint64_t h = FootprintKeyHash()(key) | 1u;  // never 0, the empty slot
-    Miss& slot = recentMisses_[h % recentMisses_.size()];
-    if (slot.hash == h) {
+    const uint64_t h = FootprintKeyHash()(key) | 1u;  // never 0, the empty slot
+    // Two slots per hash, so two quads drawn every frame whose hashes meet still both
+    // get kept; a new miss replaces the older of the two.
+    Miss* pair = &recentMisses_[((h >> 32) % (recentMisses_.size() / 2)) * 2];
+    for (int i = 0; i < 2; ++i) {
+        Miss& slot = pair[i];
+        if (slot.hash != h) continue;
         if (slot.frame == frame_) return false;  // again in the same frame: not yet
-        if (slot.frame + 1 == frame_) return true;
+        const bool consecutive = slot.frame + 1 == frame_;
+        slot.frame = frame_;
+        return consecutive;
     }
-    slot = {h, frame_};
+    pair[pair[0].frame <= pair[1].frame ? 0 : 1] = {h, frame_};
     return false;
 }
 
