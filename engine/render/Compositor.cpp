@@ -92,8 +92,11 @@ void Compositor::drawTexture(const Texture2D& texture, const Rect& texRect, cons
     IntRect region = tq.pixels().intersect(clip).intersect(target_.bounds());
     if (region.empty()) return;
 
+    // Plain whole-pixel copies go straight to pixman; tinted or faded ones are sampled
+    // like any other quad, which needs no modulated texel copy.
+    const bool modulated = opacity < 255 || (!plan.alphaOnly && color != kWhite);
     if (plan.bounded && !plan.selfAlpha && tq.shape() == TexturedQuad::Shape::Rect &&
-        !tq.isWholePixelCopy() &&
+        (modulated || !tq.isWholePixelCopy()) &&
         drawThroughFootprint(texture, texRect, quadSize, toTarget, color, opacity, plan, clip)) {
         target_.markChanged();
         return;
