@@ -37,7 +37,7 @@ public:
     int threads() const { return threads_; }
 
     // Below this many pixels a quad is drawn faster than waking the workers.
-    static constexpr int64_t kParallelPixels = 12 * 1024;
+    static constexpr int64_t kParallelPixels = 6 * 1024;
     static constexpr int kMinBandRows = 4;
 
 private:
