@@ -9,7 +9,6 @@ namespace engine {
 namespace {
 
 uint32_t le32(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t{p[3]} << 24); }
-uint16_t le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 
 std::optional<double> wavSeconds(const uint8_t* b, std::size_t size) {
     uint32_t byteRate = 0;

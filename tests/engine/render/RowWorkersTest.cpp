@@ -80,7 +80,7 @@ TEST_F(RowWorkersTest, ThreadCountNeverChangesThePixels) {
                 t.tx = 30.3f + 120 * i;
                 t.ty = 20.6f + 60 * i;
                 ctx.setTransform(t);
-                ctx.drawTexture(*picture, Rect(0, 0, 40, 30), Size(40, 30), {255, 200 - 60 * i, 255},
+                ctx.drawTexture(*picture, Rect(0, 0, 40, 30), Size(40, 30), {255, static_cast<uint8_t>(200 - 60 * i), 255},
                                 static_cast<uint8_t>(255 - 50 * i), engine::kBlendPremultipliedOver);
             }
             frames.push_back(surface.toRgba());
