@@ -1,5 +1,7 @@
-// Draws textured and solid quads into one Surface with pixman: transform, bilinear or
-// nearest sampling, clamp or repeat, tint and opacity, the blend pairs, a pixel clip.
+// Draws textured and solid quads into one Surface: transform, bilinear or nearest
+// sampling, clamp or repeat, tint and opacity, the blend pairs, a pixel clip. Clamped
+// bilinear quads under the bounded blends go through the own sampler (QuadSampler) and
+// the footprint cache; everything else through pixman.
 #pragma once
 
 #include "engine/base/Color.h"
