@@ -7,7 +7,8 @@
 
 #include <jni.h>
 
-// Forwards the result unchanged to WVSharers::pictureDidSave. Any thread.
+// Forwards the result unchanged to WVSharers::pictureDidSave. Any thread; the store is
+// written on the GL thread.
 extern "C" JNIEXPORT void JNICALL Java_org_cakeshop_game_PubShareService_pictureDidSave(
     JNIEnv* env, jclass cls, jint result);
 // Has no effect.

@@ -11,6 +11,7 @@ packages=(
   libpixman-1-dev libplist-dev libcurl4-openssl-dev libssl-dev zlib1g-dev
   openjdk-17-jdk-headless openjdk-17-jre
   xvfb xauth
+  clang libclang-rt-14-dev
 )
 
 missing=()

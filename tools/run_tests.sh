@@ -18,6 +18,12 @@ cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCAKE_SANITIZE=ON \
 cmake --build build/asan -j "$jobs"
 (cd build/asan && ctest --output-on-failure -j "$jobs")
 
+echo "== fuzz targets (clang): one run over their seeds and every damaged input the tests keep"
+CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCAKE_SANITIZE=ON \
+  -DCAKE_BUILD_FUZZ=ON -DCAKE_BUILD_TESTS=OFF -DCAKE_BUILD_BENCH=OFF -DCAKE_BUILD_HOST=OFF >/dev/null
+cmake --build build/fuzz -j "$jobs"
+(cd build/fuzz && ctest --output-on-failure -j "$jobs")
+
 echo "== release build"
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DCAKE_BUILD_TESTS=OFF >/dev/null
 cmake --build build/release -j "$jobs"

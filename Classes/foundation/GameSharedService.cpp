@@ -22,6 +22,7 @@ void GameSharedService::resetCakeChoices() {
 void GameSharedService::resetForTests() {
     resetCakeChoices();
     musicOn = true;
+    selectedCakeIndex = 0;
     materialsArray = nullptr;
     cakesArray = nullptr;
 }

@@ -31,6 +31,8 @@ public:
     int iceCreamTasteIndex = 0;
     int presetTaste = 0;
     int cakeType = 1;
+    // The six-cake chooser's pick (0 to 5); nothing reads it.
+    int selectedCakeIndex = 0;
 
 private:
     GameSharedService() = default;

@@ -2,10 +2,9 @@
 #include "foundation/WVSharers.h"
 
 #include "engine/data/SettingsStore.h"
+#include "engine/platform/GLThreadQueue.h"
 #include "engine/platform/Log.h"
 #include "jni/WVJniCalls.h"
-
-#include <mutex>
 
 void WVSharers::shareByEmailWithFile(const char* path) { shareByEmailWithFileJNI(path); }
 void WVSharers::saveToAlbumWithFile(const char* path) { saveToAlbumWithFileJNI(path); }
@@ -14,14 +13,15 @@ bool WVSharers::canShare() { return canShareJNI(); }
 
 void WVSharers::pictureDidSave(int ok) {
     if (ok) {
-        // The store locks each call; this lock makes the read and the write one step, so
-        // two Java threads reporting at once both count.
-        static std::mutex counterMutex;
-        std::lock_guard<std::mutex> lock(counterMutex);
-        engine::SettingsStore& store = engine::SettingsStore::instance();
-        store.setIntegerForKey("picture", store.getIntegerForKey("picture", 0) + 1);
-        store.flush();
-        engine::log(">>>>>>pictureDidSave");
+        // The report may come from any Java thread. Writing and flushing from there could
+        // save the GL thread's half-done update (a purse paid, its material not yet counted),
+        // so the count is advanced on the GL thread, between two of its frames.
+        engine::GLThreadQueue::instance().post([] {
+            engine::SettingsStore& store = engine::SettingsStore::instance();
+            store.setIntegerForKey("picture", store.getIntegerForKey("picture", 0) + 1);
+            store.flush();
+            engine::log(">>>>>>pictureDidSave");
+        });
     }
     engine::log(">>>>>>lalalalalalalalal>>>>>>>>>");
 }

@@ -9,7 +9,8 @@ public:
     // False when the Java side cannot be reached.
     static bool canShare();
 
-    // An album save finished: non-zero advances "picture" by one (flushed). Any thread.
+    // An album save finished: non-zero advances "picture" by one (flushed) on the GL
+    // thread's next frame. Any thread.
     static void pictureDidSave(int ok);
 
     static void shareToTwitterWithFile(const char* path);

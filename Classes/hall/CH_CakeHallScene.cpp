@@ -24,6 +24,8 @@
 #include "foundation/WVAD.h"
 #include "foundation/WVSpread.h"
 #include "hall/CH_CommonTopToolBarLayer.h"
+#include "hall/KRBonusMenuItem.h"
+#include "hall/KR_BonusLayer.h"
 #include "hall/CH_PrepareMaterialScene.h"
 #include "hall/CK_StartScene.h"
 #include "hall/HallDigitLabels.h"
@@ -162,7 +164,18 @@ bool CH_CakeHallScene::init() {
         hintLayer->addChild(*arrow, 10);
     }
 
-    // The daily-bonus button belongs on the bonus layer; it is not part of this hall yet.
+    bonusItem = KRBonusMenuItem::create(QBUtilities::getBonusPath("b1.png"), QBUtilities::getBonusPath("b2.png"),
+                                        QBUtilities::getBonusPath("b3.png"), this,
+                                        engine::menuSelector(&CH_CakeHallScene::showBonusLayer));
+    if (bonusItem) {
+        const engine::Size size = bonusItem->getContentSize();
+        bonusItem->setPosition(size.width / 2, designSize.height - size.height / 2 - 120 * sizeScale);
+        if (engine::Menu* menu = engine::Menu::createWithItem(bonusItem)) {
+            menu->setAnchorPoint(engine::Point(0, 0));
+            menu->setPosition(0, 0);
+            bonusLayer->addChild(menu, 10);
+        }
+    }
 
     engine::MenuItemImage* more = engine::MenuItemImage::create(
         QBUtilities::getUICommonPath("ui_btnn_1.png"), QBUtilities::getUICommonPath("ui_btnn_2.png"),
@@ -419,7 +432,25 @@ void CH_CakeHallScene::upgradeLevelRefresh(engine::Ref*) {
             engine::Director::getInstance()->replaceScene(slide);
 }
 
-void CH_CakeHallScene::bonusButtonRefresh(engine::Ref*) {}
+void CH_CakeHallScene::bonusButtonRefresh(engine::Ref*) {
+    if (!bonusItem) return;
+    const int taken = store().getIntegerForKey(gamekeys::kBonusTimes, 0);
+    if (taken > 9) {
+        bonusItem->removeFromParentAndCleanup(true);
+        bonusItem = nullptr;
+        QBUtilities::sendLifeFullNotification(86400);
+        return;
+    }
+    bonusItem->setEnabled(false);
+    QBUtilities::sendLifeFullNotification(taken == 0 ? 3600 : 86400);
+}
+
+void CH_CakeHallScene::showBonusLayer(engine::Ref*) {
+    engine::SoundEngine::getInstance()->playEffect(gamekeys::kSubButtonSound);
+    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    KR_BonusLayer* layer = KR_BonusLayer::create();
+    if (running && layer) running->addChild(layer, 50);
+}
 
 void CH_CakeHallScene::onToolBarClickNext() {
     if (engine::Scene* shop = CH_PrepareMaterialScene::scene())

@@ -1,5 +1,6 @@
 // The hub of the game: the twenty cakes on the shelf with their level locks, the customer
-// who jumps in and orders a cake, the tool bar, and the hint arrows under Next and level-up.
+// who jumps in and orders a cake, the tool bar, the hint arrows under Next and level-up,
+// and the daily-bonus button.
 #pragma once
 
 #include "engine/base/Array.h"
@@ -15,6 +16,7 @@ class Sprite;
 }  // namespace engine
 
 class CH_CommonTopToolBarLayer;
+class KRBonusMenuItem;
 
 class CH_CakeHallScene : public QBIAPScene, public CH_CommonTopToolBarDelegate {
 public:
@@ -45,14 +47,18 @@ public:
     // Observers.
     void coinsChangeRefresh(engine::Ref* object);
     void upgradeLevelRefresh(engine::Ref* object);
-    // The hall has no bonus button yet, so there is nothing to refresh.
+    // A bonus was taken: the button disabled (removed after the tenth), the reminders
+    // rescheduled (cancelled after the tenth).
     void bonusButtonRefresh(engine::Ref* object);
+    // The bonus button: the treasure boxes over the running scene.
+    void showBonusLayer(engine::Ref* sender);
 
     // What tests and the factory read.
     CH_CommonTopToolBarLayer* getToolBar() const { return toolBar; }
     engine::Layer* getCustomerLayer() const { return customerLayer.get(); }
     engine::Layer* getHintLayer() const { return hintLayer.get(); }
     engine::Layer* getBonusLayer() const { return bonusLayer.get(); }
+    KRBonusMenuItem* getBonusItem() const { return bonusItem; }
     engine::Array* getCakeIcons() const { return cakeIcons.get(); }
     engine::Sprite* getShelf() const { return shelf; }
     engine::Sprite* getBody() const { return body; }
@@ -99,4 +105,5 @@ private:
     CH_CommonTopToolBarLayer* toolBar = nullptr;  // a child of the scene
     engine::Sprite* nextHintArrow = nullptr;
     engine::Sprite* levelUpHintArrow = nullptr;
+    KRBonusMenuItem* bonusItem = nullptr;  // in a menu on the bonus layer; null once removed
 };

@@ -13,6 +13,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <memory>
 
@@ -56,10 +57,16 @@ public:
             case PLIST_ARRAY:
                 return convertArray(node, depth);
             case PLIST_STRING: {
-                char* raw = nullptr;
-                plist_get_string_val(node, &raw);
-                CString text(raw);
-                return String::create(text ? text.get() : "");
+                // By pointer and length: libplist keeps a NUL inside the text, and its
+                // copying getter asserts on one.
+                uint64_t length = 0;
+                const char* text = plist_get_string_ptr(node, &length);
+                if (!text) return String::create("");
+                if (std::memchr(text, '\0', length)) {
+                    embeddedNul_ = true;
+                    return nullptr;
+                }
+                return String::create(std::string(text, length));
             }
             case PLIST_UINT: {
                 uint64_t value = 0;
@@ -84,13 +91,15 @@ public:
     }
 
     bool tooDeep() const { return tooDeep_; }
+    bool embeddedNul() const { return embeddedNul_; }
+    bool failed() const { return tooDeep_ || embeddedNul_; }
 
 private:
     Dictionary* convertDict(plist_t node, int depth) {
         Dictionary* dict = Dictionary::create();
         plist_dict_iter iter = nullptr;
         plist_dict_new_iter(node, &iter);
-        while (iter && !tooDeep_) {
+        while (iter && !failed()) {
             char* rawKey = nullptr;
             plist_t value = nullptr;
             plist_dict_next_item(node, iter, &rawKey, &value);
@@ -101,28 +110,49 @@ private:
             }
         }
         std::free(iter);
-        return tooDeep_ ? nullptr : dict;
+        return failed() ? nullptr : dict;
     }
 
     Array* convertArray(plist_t node, int depth) {
         uint32_t count = plist_array_get_size(node);
         Array* array = Array::createWithCapacity(count);
-        for (uint32_t i = 0; i < count && !tooDeep_; ++i) {
+        for (uint32_t i = 0; i < count && !failed(); ++i) {
             plist_t item = plist_array_get_item(node, i);
             if (Ref* converted = item ? convert(item, depth + 1) : nullptr) {
                 array->addObject(converted);
             }
         }
-        return tooDeep_ ? nullptr : array;
+        return failed() ? nullptr : array;
     }
 
     const std::string& where_;
     bool tooDeep_ = false;
+    bool embeddedNul_ = false;
 };
+
+// A binary list may hold UTF-16 text with U+0000, which libplist keeps; for a dictionary
+// key its getter then asserts, and no other call gives a key's length. Its XML writer
+// emits every key and string whole, so a NUL byte in that output (never there otherwise)
+// shows such text before any key is read.
+bool binaryHoldsNul(plist_t root) {
+    char* xml = nullptr;
+    uint32_t length = 0;
+    plist_to_xml(root, &xml, &length);
+    // No output at all: refuse rather than read keys unchecked.
+    bool holds = !xml || std::memchr(xml, '\0', length) != nullptr;
+    if (xml) plist_to_xml_free(xml);
+    return holds;
+}
 
 Ref* parse(const char* data, std::size_t size, const std::string& where) {
     if (!data || size == 0 || size > std::numeric_limits<uint32_t>::max()) {
         log("PlistReader: %s: not a property list (empty or too large)", where.c_str());
+        return nullptr;
+    }
+    const bool binary = plist_is_binary(data, static_cast<uint32_t>(size)) != 0;
+    // XML allows no NUL at all; libplist would keep one inside a text, or cut a key short.
+    if (!binary && std::memchr(data, '\0', size)) {
+        log("PlistReader: %s: not a valid property list (a NUL inside a text)", where.c_str());
         return nullptr;
     }
     plist_t raw = nullptr;
@@ -132,10 +162,18 @@ Ref* parse(const char* data, std::size_t size, const std::string& where) {
         log("PlistReader: %s: not a valid property list", where.c_str());
         return nullptr;
     }
+    if (binary && binaryHoldsNul(raw)) {
+        log("PlistReader: %s: not a valid property list (a NUL inside a text)", where.c_str());
+        return nullptr;
+    }
     Converter converter(where);
     Ref* result = converter.convert(raw, 0);
     if (converter.tooDeep()) {
         log("PlistReader: %s: nested too deeply", where.c_str());
+        return nullptr;
+    }
+    if (converter.embeddedNul()) {
+        log("PlistReader: %s: not a valid property list (a NUL inside a text)", where.c_str());
         return nullptr;
     }
     if (!result) log("PlistReader: %s: the root is of an unsupported kind", where.c_str());

@@ -3,11 +3,15 @@
 //   <key> TAB <value>          (one line per entry, backslash escapes for \ TAB CR LF)
 //   END <entries> <16 hex digits: FNV-1a 64 of every byte before this line>
 // A file cut anywhere loses or breaks the end line, so truncation is always detected.
+// The temporary file is "<path>.tmp", created afresh for each save.
 #include "engine/data/SettingsFile.h"
+
+#include "engine/platform/Log.h"
 
 #include <cerrno>
 #include <charconv>
 #include <cinttypes>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
@@ -79,6 +83,11 @@ std::string folderOf(const std::string& path) {
     if (slash == std::string::npos) return ".";
     if (slash == 0) return "/";
     return path.substr(0, slash);
+}
+
+bool exists(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
 }
 
 bool syncFolder(const std::string& path) {
@@ -157,41 +166,79 @@ bool SettingsFile::decode(const std::string& text, Values& values) {
 }
 
 SettingsFile::LoadResult SettingsFile::load(const std::string& path, Values& values) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return errno == ENOENT ? LoadResult::Missing : LoadResult::Unreadable;
+    // Look before opening: a pipe would block the open and a device would never end.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        if (errno == ENOENT) return LoadResult::Missing;  // a dangling link included
+        return errno == ELOOP ? LoadResult::NotRegular : LoadResult::Unreadable;
+    }
+    if (!S_ISREG(st.st_mode)) return LoadResult::NotRegular;
+    if (static_cast<std::uintmax_t>(st.st_size) > kMaxFileSize) return LoadResult::TooLarge;
+
+    // Non-blocking in case the file was swapped for a pipe since the look.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return LoadResult::Missing;
+        return (errno == ELOOP || errno == ENXIO) ? LoadResult::NotRegular : LoadResult::Unreadable;
+    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return LoadResult::NotRegular;
+    }
     std::string text;
     char chunk[16 * 1024];
-    bool readOk = true;
+    LoadResult result = LoadResult::Ok;
     for (;;) {
         ssize_t n = ::read(fd, chunk, sizeof chunk);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
-            readOk = false;
+            result = LoadResult::Unreadable;
             break;
         }
         if (n == 0) break;
         text.append(chunk, static_cast<std::size_t>(n));
+        // A file that grew past the cap while being read.
+        if (text.size() > kMaxFileSize) {
+            result = LoadResult::TooLarge;
+            break;
+        }
     }
     ::close(fd);
-    if (!readOk) return LoadResult::Unreadable;
+    if (result != LoadResult::Ok) return result;
     return decode(text, values) ? LoadResult::Ok : LoadResult::Corrupt;
 }
 
-bool SettingsFile::save(const std::string& path, const Values& values) {
-    const std::string temp = tempPathFor(path);
+std::string SettingsFile::moveAside(const std::string& path) {
+    std::string aside = path + ".corrupt";
+    for (int n = 1; exists(aside) && n < 1000; ++n) aside = path + ".corrupt." + std::to_string(n);
+    if (exists(aside) || ::rename(path.c_str(), aside.c_str()) != 0) return "";
+    return aside;
+}
+
+SettingsFile::SaveResult SettingsFile::save(const std::string& path, const Values& values) {
     const std::string data = encode(values);
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
+    if (data.size() > kMaxFileSize) return SaveResult::TooLarge;
+
+    // Whatever is in the temporary file's place (a leftover of a crash, a link, another
+    // file's second name, a pipe) is removed by name, never followed; a folder, which
+    // cannot be, is moved aside so it does not fail every flush.
+    const std::string temp = tempPathFor(path);
+    if (::unlink(temp.c_str()) != 0 && errno != ENOENT) {
+        std::string aside = moveAside(temp);
+        if (aside.empty()) return SaveResult::NotWritten;
+        log("SettingsFile: %s was in the way and is kept as %s", temp.c_str(), aside.c_str());
+    }
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return SaveResult::NotWritten;
     bool ok = writeAll(fd, data) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
     if (!ok) {
         ::unlink(temp.c_str());
-        return false;
+        return SaveResult::NotWritten;
     }
     // The rename is durable only once the folder entry is on disk.
-    syncFolder(path);
-    return true;
+    return syncFolder(path) ? SaveResult::Saved : SaveResult::NotSynced;
 }
 
 }  // namespace engine

@@ -9,7 +9,6 @@
 #include <charconv>
 #include <climits>
 #include <cstdio>
-#include <sys/stat.h>
 
 namespace engine {
 
@@ -32,11 +31,6 @@ bool parseNumber(const std::string& text, T& value) {
     return std::from_chars(begin, end, value).ec == std::errc();
 }
 
-bool exists(const std::string& path) {
-    struct stat st {};
-    return ::lstat(path.c_str(), &st) == 0;
-}
-
 }  // namespace
 
 SettingsStore& SettingsStore::instance() {
@@ -52,32 +46,61 @@ void SettingsStore::resetForTests() {
     store.path_.clear();
     store.loaded_ = false;
     store.dirty_ = false;
+    store.unreadable_ = false;
+    store.lastTry_ = {};
     store.writeBlocked_ = false;
 }
 
-void SettingsStore::ensureLoadedLocked() {
-    if (loaded_) return;
-    loaded_ = true;
-    path_ = FileUtils::instance().getWritablePath() + kFileName;
-    values_.clear();
-    switch (SettingsFile::load(path_, values_)) {
-        case SettingsFile::LoadResult::Ok:
+bool SettingsStore::ensureLoadedLocked(bool retryNow) {
+    if (loaded_ && !unreadable_) return false;
+    const Clock::time_point now = Clock::now();
+    if (unreadable_ && !retryNow && now - lastTry_ < kReloadInterval) return false;
+    const bool retry = loaded_;
+    if (!loaded_) {
+        path_ = FileUtils::instance().getWritablePath() + kFileName;
+        values_.clear();
+        loaded_ = true;
+    }
+    lastTry_ = now;
+    SettingsFile::Values read;
+    const SettingsFile::LoadResult result = SettingsFile::load(path_, read);
+    unreadable_ = result == SettingsFile::LoadResult::Unreadable;
+    switch (result) {
+        case SettingsFile::LoadResult::Ok: {
+            // What was changed on defaults meanwhile cannot be set against the real values.
+            const bool dropped = retry && dirty_;
+            if (retry) {
+                log("SettingsStore: %s can be read again%s", path_.c_str(),
+                    dropped ? "; the changes made meanwhile are dropped" : "");
+            }
+            values_ = std::move(read);
+            dirty_ = false;
+            return dropped;
+        }
         case SettingsFile::LoadResult::Missing:
             break;
         case SettingsFile::LoadResult::Corrupt:
             moveAsideLocked("corrupt or incomplete");
             break;
+        case SettingsFile::LoadResult::TooLarge:
+            moveAsideLocked("too large");
+            break;
+        case SettingsFile::LoadResult::NotRegular:
+            moveAsideLocked("not a regular file");
+            break;
         case SettingsFile::LoadResult::Unreadable:
-            moveAsideLocked("unreadable");
+            if (!retry) {
+                log("SettingsStore: %s cannot be read now; serving defaults and writing nothing "
+                    "over it until it can be read", path_.c_str());
+            }
             break;
     }
+    return false;
 }
 
 void SettingsStore::moveAsideLocked(const char* why) {
-    values_.clear();
-    std::string aside = path_ + ".corrupt";
-    for (int n = 1; exists(aside) && n < 1000; ++n) aside = path_ + ".corrupt." + std::to_string(n);
-    if (!exists(aside) && std::rename(path_.c_str(), aside.c_str()) == 0) {
+    const std::string aside = SettingsFile::moveAside(path_);
+    if (!aside.empty()) {
         log("SettingsStore: %s is %s; starting from defaults, the file is kept as %s",
             path_.c_str(), why, aside.c_str());
         return;
@@ -178,7 +201,11 @@ bool SettingsStore::flush() {
     std::string path;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        ensureLoadedLocked();
+        if (ensureLoadedLocked(true)) return false;
+        if (unreadable_) {
+            log("SettingsStore: %s cannot be read; changes are not saved", path_.c_str());
+            return false;
+        }
         if (!dirty_) return true;
         if (writeBlocked_) return false;
         snapshot = values_;
@@ -187,12 +214,24 @@ bool SettingsStore::flush() {
     }
     // Later sets mark the store dirty again; the next flush writes them. Flushes are
     // serialised by fileMutex_, so an older snapshot never lands after a newer one.
-    if (SettingsFile::save(path, snapshot)) return true;
+    const SettingsFile::SaveResult result = SettingsFile::save(path, snapshot);
+    if (result == SettingsFile::SaveResult::Saved) return true;
     {
+        // Written again by the next flush.
         std::lock_guard<std::mutex> lock(mutex_);
         if (path == path_) dirty_ = true;
     }
-    log("SettingsStore: could not write %s", path.c_str());
+    switch (result) {
+        case SettingsFile::SaveResult::TooLarge:
+            log("SettingsStore: could not write %s: the content is too large", path.c_str());
+            break;
+        case SettingsFile::SaveResult::NotSynced:
+            log("SettingsStore: %s was written but its folder could not be synced", path.c_str());
+            break;
+        default:
+            log("SettingsStore: could not write %s", path.c_str());
+            break;
+    }
     return false;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/data/SettingsFile.h"
 
+#include <chrono>
 #include <mutex>
 #include <string>
 
@@ -31,15 +32,24 @@ public:
     void setStringForKey(const std::string& key, const std::string& value);
 
     // Persists atomically; nothing is written when nothing changed since the last flush.
-    // False (and logged) only when the file could not be written.
+    // False (and logged) when the file could not be written or its folder synced, and
+    // while the file on disk cannot be read (it is never written over then).
     bool flush();
 
     // The store file's path (loads the store first).
     std::string filePath();
 
+    // A file that cannot be read for now is tried again by the next flush, or by the
+    // next use once this long has passed since the last try. Meanwhile defaults are served.
+    static constexpr std::chrono::milliseconds kReloadInterval{500};
+
 private:
+    using Clock = std::chrono::steady_clock;
+
     SettingsStore() = default;
-    void ensureLoadedLocked();
+    // True when a file that could not be read before has now been read, dropping the
+    // changes made on defaults meanwhile.
+    bool ensureLoadedLocked(bool retryNow = false);
     void moveAsideLocked(const char* why);
     bool lookupLocked(const std::string& key, std::string& text);
     void setLocked(const std::string& key, std::string text);
@@ -51,6 +61,9 @@ private:
     std::string path_;
     bool loaded_ = false;
     bool dirty_ = false;
+    // The file is there but could not be read at the last try (at lastTry_).
+    bool unreadable_ = false;
+    Clock::time_point lastTry_{};
     // Set when a bad file could not be moved aside: it must not be overwritten.
     bool writeBlocked_ = false;
 };

@@ -138,7 +138,7 @@ bool Compositor::drawThroughFootprint(const Texture2D& texture, const Rect& texR
                                       Color3B color, uint8_t opacity, const BlendPlan& plan,
                                       const IntRect& clip) {
     float ix = std::floor(toTarget.tx), iy = std::floor(toTarget.ty);
-    if (std::fabs(ix) > 1e6f || std::fabs(iy) > 1e6f) return false;
+    if (!(std::fabs(ix) <= 1e6f && std::fabs(iy) <= 1e6f)) return false;  // NaN included
     AffineTransform local = toTarget;
     local.tx -= ix;
     local.ty -= iy;

@@ -19,6 +19,18 @@ float number(const Dictionary& d, const char* key, float fallback = 0) {
     return std::isfinite(v) ? v : fallback;
 }
 
+// An integer-valued key: a value outside [lo, hi] (or not a number) is logged and read as
+// `fallback`, so that no out-of-range value reaches an integer conversion.
+int whole(const Dictionary& d, const char* key, int lo, int hi, int fallback, const std::string& what) {
+    const String* s = d.stringForKey(key);
+    if (!s) return fallback;
+    double v = s->doubleValue();
+    if (std::isfinite(v) && v >= lo && v <= hi) return static_cast<int>(v);
+    log("ParticleSystem: %s: \"%s\" %s is out of range (%d to %d)", what.c_str(), key, s->getCString(),
+        lo, hi);
+    return fallback;
+}
+
 Color4F colour(const Dictionary& d, const std::string& prefix) {
     return {number(d, (prefix + "Red").c_str()), number(d, (prefix + "Green").c_str()),
             number(d, (prefix + "Blue").c_str()), number(d, (prefix + "Alpha").c_str())};
@@ -59,12 +71,15 @@ ParticleEmitterConfig readParticleConfig(const Dictionary& d, const std::string&
     c.sourcePosition = Point(number(d, "sourcePositionx"), number(d, "sourcePositiony"));
     c.posVar = Point(number(d, "sourcePositionVariancex"), number(d, "sourcePositionVariancey"));
 
-    unsigned src = static_cast<unsigned>(number(d, "blendFuncSource", kBlendOne));
-    unsigned dst = static_cast<unsigned>(number(d, "blendFuncDestination", kBlendOneMinusSrcAlpha));
+    // Blend factors are GL enum values, all below 0x10000.
+    unsigned src = static_cast<unsigned>(whole(d, "blendFuncSource", 0, 0xFFFF, kBlendOne, what));
+    unsigned dst = static_cast<unsigned>(
+        whole(d, "blendFuncDestination", 0, 0xFFFF, kBlendOneMinusSrcAlpha, what));
     c.blend = BlendFunc{src, dst};
 
     if (const String* t = d.stringForKey("textureFileName")) c.textureFileName = t->str();
-    int type = static_cast<int>(number(d, "emitterType"));
+    // 0 gravity, 1 radius.
+    int type = whole(d, "emitterType", 0, 1, 0, what);
     if (type != 0) log("ParticleSystem: %s: emitter type %d is simulated as gravity", what.c_str(), type);
     return c;
 }

@@ -36,6 +36,7 @@ constexpr int kMaxParticlesPerSystem = 10000;
 
 // Missing keys read as 0; "emissionRate" defaults to maxParticles / lifespan. Only the
 // gravity emitter exists: another "emitterType" is logged and simulated as gravity.
+// Integer keys out of their range are logged and read as their default.
 ParticleEmitterConfig readParticleConfig(const Dictionary& dict, const std::string& what);
 
 }  // namespace engine

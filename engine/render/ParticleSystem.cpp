@@ -40,6 +40,13 @@ std::string besidePlist(const std::string& plistFile, const std::string& texture
     return slash == std::string::npos ? textureName : plistFile.substr(0, slash + 1) + textureName;
 }
 
+// Huge speeds or accelerations run a particle to infinity and then NaN; such a particle
+// has no place to be drawn at.
+bool finitePlacement(const ParticleSystem::Particle& p) {
+    return std::isfinite(p.pos.x) && std::isfinite(p.pos.y) && std::isfinite(p.size) &&
+           std::isfinite(p.rotation);
+}
+
 }  // namespace
 
 ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
@@ -206,7 +213,7 @@ void ParticleSystem::draw(DrawContext& ctx) {
     const Rect texRect(Point(), texture_->getContentSize());
     const AffineTransform saved = ctx.transform();
     for (const Particle& p : particles_) {
-        if (p.size <= 0 || p.color.a <= 0) continue;
+        if (!(p.size > 0) || p.color.a <= 0 || !finitePlacement(p)) continue;
         // Centred on the particle, turned clockwise by its rotation.
         float half = p.size / 2;
         AffineTransform t = AffineTransform::placement(Point(half, half), p.rotation, 1, 1, p.pos);

@@ -15,6 +15,11 @@ namespace engine {
 
 namespace {
 
+// Largest ancillary chunk read into memory (text, palettes, profiles).
+constexpr png_alloc_size_t kMaxPngChunkBytes = 8u * 1024u * 1024u;
+// Text and palette chunks kept per file; pictures of the game carry a handful at most.
+constexpr png_uint_32 kMaxPngCachedChunks = 256;
+
 struct PngIo {
     const unsigned char* data = nullptr;
     std::size_t size = 0;
@@ -51,7 +56,16 @@ bool readPng(png_structp png, png_infop info, PngIo& io, RawImage& out,
     if (setjmp(png_jmpbuf(png))) return false;
     png_set_read_fn(png, &io, readFromMemory);
     png_set_user_limits(png, kMaxImageSide, kMaxImageSide);
-    png_set_chunk_malloc_max(png, 8u * 1024u * 1024u);
+    png_set_chunk_malloc_max(png, kMaxPngChunkBytes);
+    png_set_chunk_cache_max(png, kMaxPngCachedChunks);
+    // On read libpng reports a chunk over these limits as a benign error, by default only
+    // a warning, and then allocates what the header claims anyway: make it fail the file.
+    png_set_benign_errors(png, 0);
+    // Colour-space chunks are never applied here, so their flaws (misplaced, the wrong
+    // length, a known-bad profile: benign errors too) must not fail a picture: skip them.
+    static const png_byte kUnusedColourChunks[] = {'g', 'A', 'M', 'A', 0, 'c', 'H', 'R', 'M', 0,
+                                                   's', 'R', 'G', 'B', 0, 'i', 'C', 'C', 'P', 0};
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, kUnusedColourChunks, 4);
     png_read_info(png, info);
 
     png_uint_32 width = png_get_image_width(png, info);

@@ -29,6 +29,8 @@ DeviceQuad mapQuad(const AffineTransform& t, const Rect& r) {
     for (int i = 0; i < 4; ++i) {
         q.x[i] = snap(double{t.a} * nx[i] + double{t.c} * ny[i] + double{t.tx});
         q.y[i] = snap(double{t.b} * nx[i] + double{t.d} * ny[i] + double{t.ty});
+        // Geometry gone to infinity or NaN covers no pixel.
+        if (!std::isfinite(q.x[i]) || !std::isfinite(q.y[i])) return DeviceQuad{};
     }
     double minX = std::min({q.x[0], q.x[1], q.x[2], q.x[3]});
     double maxX = std::max({q.x[0], q.x[1], q.x[2], q.x[3]});

@@ -1,3 +1,4 @@
+// SpriteFrameCache: frame lists are checked frame by frame; a damaged frame is left out.
 #include "engine/render/SpriteFrameCache.h"
 
 #include "engine/base/Dictionary.h"
@@ -5,8 +6,10 @@
 #include "engine/platform/Log.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/ImageLimits.h"
 #include "engine/render/TextureCache.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace engine {
@@ -23,6 +26,20 @@ bool parseRect(const std::string& text, Rect* out) {
 bool parsePair(const std::string& text, float* a, float* b) {
     return std::sscanf(text.c_str(), " { %f , %f }", a, b) == 2;
 }
+
+// A frame is a piece of its texture: a rect that is not finite, is empty, or reaches
+// beyond the picture comes from a damaged list (and would overflow integer texel maths
+// when drawn).
+bool rectInside(const Rect& r, const Size& texture) {
+    const float v[4] = {r.origin.x, r.origin.y, r.size.width, r.size.height};
+    for (float f : v)
+        if (!std::isfinite(f)) return false;
+    return r.size.width > 0 && r.size.height > 0 && r.origin.x >= 0 && r.origin.y >= 0 &&
+           r.getMaxX() <= texture.width && r.getMaxY() <= texture.height;
+}
+
+// Offsets and original sizes are points of the picture the frame was cut from.
+bool plausible(float v) { return std::isfinite(v) && std::fabs(v) <= kMaxImageSide; }
 
 std::string folderOf(const std::string& path) {
     auto slash = path.rfind('/');
@@ -68,7 +85,8 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName) {
     for (const std::string& name : frames->allKeys()) {
         Dictionary* entry = frames->dictionaryForKey(name);
         Rect rect;
-        if (!entry || !parseRect(entry->valueForKey("frame")->str(), &rect)) {
+        if (!entry || !parseRect(entry->valueForKey("frame")->str(), &rect) ||
+            !rectInside(rect, texture->getContentSize())) {
             log("Frame list %s: frame %s is malformed", plistName.c_str(), name.c_str());
             continue;
         }
@@ -76,6 +94,11 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName) {
         parsePair(entry->valueForKey("offset")->str(), &offset.x, &offset.y);
         Size source = rect.size;
         parsePair(entry->valueForKey("sourceSize")->str(), &source.width, &source.height);
+        if (!plausible(offset.x) || !plausible(offset.y) || !plausible(source.width) ||
+            !plausible(source.height)) {
+            log("Frame list %s: frame %s is malformed", plistName.c_str(), name.c_str());
+            continue;
+        }
         frames_[name] = SpriteFrame::create(texture, rect, offset, source);
         names.push_back(name);
     }

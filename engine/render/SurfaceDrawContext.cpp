@@ -38,6 +38,10 @@ void SurfaceDrawContext::fillRect(const Rect& rect, Color3B color, uint8_t opaci
 void SurfaceDrawContext::pushClipRect(const Rect& r) {
     float x0 = std::min(r.getMinX(), r.getMaxX()), x1 = std::max(r.getMinX(), r.getMaxX());
     float y0 = std::min(r.getMinY(), r.getMaxY()), y1 = std::max(r.getMinY(), r.getMaxY());
+    if (std::isnan(x0) || std::isnan(x1) || std::isnan(y0) || std::isnan(y1)) {
+        clips_.push_back(IntRect{});  // a clip of nowhere: nothing inside it is drawn
+        return;
+    }
     IntRect clip{roundEdge(x0), roundEdge(y0), roundEdge(x1), roundEdge(y1)};
     clips_.push_back(clip.intersect(currentClip()));
 }

@@ -12,12 +12,31 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
 namespace {
 
 bool integral(float v) { return std::fabs(v - std::nearbyint(v)) < 1e-4f; }
+
+// Texel rects beyond this (repeating textures included) only come from damaged frame
+// lists; they would overflow the integer texel maths below.
+constexpr float kMaxTexelCoordinate = 1e7f;
+
+bool within(float v, float limit) { return std::isfinite(v) && std::fabs(v) <= limit; }
+
+bool drawableGeometry(const Rect& texRect, const Size& quadSize, const AffineTransform& t) {
+    const float limit = kMaxTexelCoordinate;
+    if (!within(texRect.origin.x, limit) || !within(texRect.origin.y, limit) ||
+        !within(texRect.size.width, limit) || !within(texRect.size.height, limit) ||
+        !within(texRect.getMaxX(), limit) || !within(texRect.getMaxY(), limit))
+        return false;
+    const float finite = std::numeric_limits<float>::max();
+    return within(quadSize.width, finite) && within(quadSize.height, finite) && within(t.a, finite) &&
+           within(t.b, finite) && within(t.c, finite) && within(t.d, finite) && within(t.tx, finite) &&
+           within(t.ty, finite);
+}
 
 // The texels bilinear sampling of `r` can reach: one more on each side.
 IntRect sampledTexels(const Rect& r) {
@@ -80,7 +99,7 @@ bool TexturedQuad::classify(const Texture2D& texture, const Rect& texRect, const
                             const BlendPlan& plan) {
     const Surface& texels = texture.getSurface();
     if (texels.empty() || texRect.size.width == 0 || texRect.size.height == 0 ||
-        quadSize.width == 0 || quadSize.height == 0)
+        quadSize.width == 0 || quadSize.height == 0 || !drawableGeometry(texRect, quadSize, toTarget))
         return false;
     texture_ = &texture;
     texRect_ = texRect;

@@ -2,6 +2,7 @@
 #include "Manifest.h"
 
 #include <charconv>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -56,7 +57,9 @@ std::optional<Shape> shapeFromName(const std::string& name) {
 
 ManifestResult parseManifest(const std::string& text) {
     ManifestResult result;
-    std::set<std::string> seen;
+    // Path -> the row's fields as first given. Streams that need the same picture may each
+    // list it; the same row twice is one picture, a second different row an error.
+    std::map<std::string, std::vector<std::string>> seen;
     std::istringstream in(text);
     std::string line;
     int number = 0;
@@ -89,7 +92,10 @@ ManifestResult parseManifest(const std::string& text) {
         if (!w || !h) { fail("bad size"); continue; }
         if (!colour) { fail("bad colour " + f[3]); continue; }
         if (!shape) { fail("unknown shape " + f[4]); continue; }
-        if (!seen.insert(row.path).second) { fail("duplicate " + row.path); continue; }
+        if (auto [first, added] = seen.emplace(row.path, f); !added) {
+            if (first->second != f) fail("duplicate " + row.path + " with a different size, colour or shape");
+            continue;
+        }
         row.width = *w;
         row.height = *h;
         row.colour = *colour;

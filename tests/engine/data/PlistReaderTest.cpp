@@ -8,9 +8,11 @@
 #include "engine/platform/LogCapture.h"
 #include "engine/platform/MessageBox.h"
 
+#include "MalformedInputs.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <plist/plist.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -137,4 +139,56 @@ TEST_F(PlistReaderTest, ReadsFilesByAssetNameOrFullPathAndChecksTheRootKind) {
     EXPECT_EQ(PlistReader::readFile("missing.plist"), nullptr);
     EXPECT_TRUE(capture.contains("missing.plist"));
     EXPECT_TRUE(capture.contains("broken.plist"));
+}
+
+TEST_F(PlistReaderTest, ANulInsideATextOrKeyMakesTheListMalformed) {
+    struct Case {
+        const char* name;
+        const char* file;
+    };
+    const Case cases[] = {
+        {"raw NUL in an XML string", "plist/nul-in-string.plist"},
+        {"raw NUL in an XML key", "plist/nul-in-key.plist"},
+        {"U+0000 in a binary UTF-16 string", "plist/nul-in-string-binary.plist"},
+        {"U+0000 in a binary UTF-16 key", "plist/nul-in-key-binary.plist"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string bytes = malformedInput(c.file);
+        ASSERT_FALSE(bytes.empty());
+        {
+            LogCapture capture;
+            EXPECT_EQ(PlistReader::readMemory(bytes.data(), bytes.size()), nullptr);
+            EXPECT_TRUE(capture.contains("NUL"));
+        }
+        // The file loaders see the same refusal.
+        assets_.write("damaged.plist", bytes);
+        LogCapture capture;
+        EXPECT_EQ(PlistReader::readFile("damaged.plist"), nullptr);
+        EXPECT_TRUE(capture.contains("damaged.plist"));
+    }
+}
+
+TEST_F(PlistReaderTest, NonAsciiTextWithoutNulStillReadsInBothFormats) {
+    // Same shapes as the damaged files minus the NUL: the binary form stores them as UTF-16.
+    const char* key = "\xc3\xa9t\xc3\xa9";
+    const char* value = "cr\xc3\xa8me";
+    plist_t tree = plist_new_dict();
+    plist_dict_set_item(tree, key, plist_new_string(value));
+    char* bin = nullptr;
+    uint32_t binLength = 0;
+    plist_to_bin(tree, &bin, &binLength);
+    plist_free(tree);
+    ASSERT_NE(bin, nullptr);
+    const std::string binary(bin, binLength);
+    plist_to_bin_free(bin);
+
+    const std::string xml = plist(std::string("<dict><key>") + key + "</key><string>" + value + "</string></dict>");
+    for (const std::string* bytes : {&xml, &binary}) {
+        SCOPED_TRACE(bytes == &xml ? "XML" : "binary");
+        auto* root = dynamic_cast<Dictionary*>(read(*bytes));
+        ASSERT_NE(root, nullptr);
+        ASSERT_NE(root->stringForKey(key), nullptr);
+        EXPECT_STREQ(root->stringForKey(key)->getCString(), value);
+    }
 }

@@ -187,12 +187,12 @@ TEST_F(SettingsStoreTest, AnEarlierCorruptCopyIsNeverOverwritten) {
     EXPECT_TRUE(capture.contains(".corrupt.1"));
 }
 
-TEST_F(SettingsStoreTest, AnUnreadableStoreIsMovedAsideToo) {
+TEST_F(SettingsStoreTest, AFolderInTheStoresPlaceIsMovedAsideToo) {
     // A folder where the file should be cannot be read as a store.
     std::filesystem::create_directory(storePath());
     LogCapture capture;
     EXPECT_EQ(store().getIntegerForKey("My_Coins"), 0);
-    EXPECT_TRUE(capture.contains("unreadable"));
+    EXPECT_TRUE(capture.contains("not a regular file"));
     EXPECT_TRUE(std::filesystem::is_directory(storePath() + ".corrupt"));
     store().setIntegerForKey("My_Coins", 1);
     EXPECT_TRUE(store().flush());
@@ -217,14 +217,12 @@ TEST_F(SettingsStoreTest, ALeftoverTemporaryFileIsIgnored) {
 
 TEST_F(SettingsStoreTest, AFailedWriteIsReportedAndRetriedLater) {
     store().setIntegerForKey("My_Coins", 5);
-    // A folder in the temporary file's place makes the write fail.
-    const std::string temp = SettingsFile::tempPathFor(storePath());
-    std::filesystem::create_directory(temp);
-    std::filesystem::create_directory(temp + "/x");
+    // With the writable folder gone, nothing can be written.
+    std::filesystem::remove_all(folder_.path());
     LogCapture capture;
     EXPECT_FALSE(store().flush());
     EXPECT_TRUE(capture.contains("could not write"));
-    std::filesystem::remove_all(temp);
+    std::filesystem::create_directory(folder_.path());
     EXPECT_TRUE(store().flush());  // still dirty, so written now
     relaunch();
     EXPECT_EQ(store().getIntegerForKey("My_Coins"), 5);

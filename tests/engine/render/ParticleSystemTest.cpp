@@ -1,13 +1,17 @@
 // Particle systems: reading, emission, self-removal, re-entering, determinism, drawing.
 #include "EngineTest.h"
+#include "MalformedInputs.h"
 #include "RenderNodeFixtures.h"
 
+#include "engine/platform/LogCapture.h"
 #include "engine/platform/Random.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Scene.h"
 
+#include <cmath>
+#include <filesystem>
 #include <fstream>
 
 using namespace engine;
@@ -179,3 +183,53 @@ TEST_F(ParticleSystemTest, DrawsTintedQuadsWithNormalAndAdditiveBlending) {
 }
 
 }  // namespace
+
+namespace {
+
+// A damaged particle description, copied beside the test's texture.
+std::string damagedDescription(const std::string& folder, const char* fixture) {
+    const std::string target = folder + "damaged.plist";
+    std::filesystem::copy_file(malformedInputPath(fixture), target,
+                               std::filesystem::copy_options::overwrite_existing);
+    return target;
+}
+
+}  // namespace
+
+TEST_F(ParticleSystemTest, IntegerKeysOutOfRangeAreLoggedAndReadAsTheirDefaults) {
+    LogCapture log;
+    ParticleSystem* system =
+        ParticleSystem::create(damagedDescription(writablePath(), "particles/out-of-range-integers.plist"));
+    ASSERT_NE(system, nullptr);
+    EXPECT_EQ(system->getTotalParticles(), kMaxParticlesPerSystem);  // 3e9 is capped
+    EXPECT_EQ(system->getBlendFunc(), kBlendPremultipliedOver);
+    for (const char* key : {"blendFuncSource", "blendFuncDestination", "emitterType"}) {
+        SCOPED_TRACE(key);
+        EXPECT_TRUE(log.contains(std::string("\"") + key + "\"")) << ::testing::PrintToString(log.lines());
+    }
+    scene_->addChild(system);
+    step(5);
+    EXPECT_GT(system->getParticleCount(), 0u);  // still a working gravity emitter
+}
+
+TEST_F(ParticleSystemTest, ParticlesWhoseMotionRunsToInfinityAreNotDrawn) {
+    ParticleSystem* runaway =
+        ParticleSystem::create(damagedDescription(writablePath(), "particles/runaway-motion.plist"));
+    ASSERT_NE(runaway, nullptr);
+    scene_->addChild(runaway);
+    runaway->setPosition(10, 10);
+    step(120);  // two seconds of a gravity of 3e38 overflow the velocity
+    ASSERT_GT(runaway->getParticleCount(), 0u);
+    bool ranAway = false;
+    for (const auto& p : runaway->getParticles())
+        ranAway = ranAway || !std::isfinite(p.pos.x) || !std::isfinite(p.pos.y);
+    ASSERT_TRUE(ranAway);
+
+    RenderTexture* rt = RenderTexture::create(20, 20);
+    rt->clear(0, 0, 1, 1);
+    rt->begin();
+    RenderTexture::visitNode(runaway);
+    rt->end();
+    for (int y = 0; y < 20; y += 3)
+        for (int x = 0; x < 20; x += 3) EXPECT_EQ(rgba(rt->pixelAt(x, y)), rgba(kBlue)) << x << "," << y;
+}

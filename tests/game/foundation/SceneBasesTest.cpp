@@ -95,13 +95,17 @@ TEST_F(SceneBasesTest, TheGiftButtonPushesTheHubAndLogsTheEvents) {
     input.tap(centre);
     step();
 
-    EXPECT_NE(dynamic_cast<MiniGameMainPage*>(director().getRunningScene()), nullptr);
+    EXPECT_NE(MiniGameMainPage::pageOf(director().getRunningScene()), nullptr);
     EXPECT_EQ(director().getSceneCount(), 2u);
+    // The hub hides the banner when it is built and again when its grid comes up.
     EXPECT_EQ(jni().described(), (std::vector<std::string>{"logFlurryEvent(\"MiniGamesFromGame\")",
-                                                            "logFlurryTimedEvent(\"MiniGames\")"}));
+                                                            "logFlurryTimedEvent(\"MiniGames\")",
+                                                            "showAD(false)", "showAD(false)"}));
     // The hub's close brings the game scene back as it was.
-    static_cast<MiniGameMainPage*>(director().getRunningScene())->clickClose(nullptr);
-    step();
+    MiniGameMainPage* hub = MiniGameMainPage::pageOf(director().getRunningScene());
+    ASSERT_NE(hub, nullptr);
+    hub->closeMainPage(hub->getCloseItem());
+    step(2);  // the hub pops 0.01 s after the press
     EXPECT_EQ(director().getRunningScene(), game);
 }
 

@@ -113,7 +113,7 @@ TEST_F(DialogOwnershipTest, CoinDialogButtonsRemoveTheDialogAndMaybeOpenTheMiniG
         EXPECT_EQ(scene->getChildrenCount(), 0u);
         EXPECT_EQ(sound().calls().size(), before + 1);  // the click
         step();
-        auto* hub = dynamic_cast<MiniGameMainPage*>(director().getRunningScene());
+        auto* hub = MiniGameMainPage::pageOf(director().getRunningScene());
         EXPECT_EQ(hub != nullptr, c.getCoins);
         EXPECT_EQ(director().getSceneCount(), c.getCoins ? 2u : 1u);
     }

@@ -176,7 +176,8 @@ TEST_F(HallOrderTest, BackFromTheMiniGamesBringsNoNewCustomerAndPlacesTheArrowsA
     engine::Scene* hub = MiniGameMainPage::scene(4, false);
     director().pushScene(hub);
     step();
-    static_cast<MiniGameMainPage*>(hub)->clickClose(nullptr);
+    MiniGameMainPage::pageOf(hub)->closeMainPage(nullptr);
+    step();  // the hub pops 0.01 s after the press
     engine::Random::scriptArc4random({6, 6});
     step();
     EXPECT_EQ(hall->getCustomerKind(), 3);

@@ -136,10 +136,10 @@ TEST_F(LevelUpTest, OneCoinShortOpensTheCoinsDialogWhoseGetCoinsLeadsToTheMiniGa
     tapNode(getCoins);
     step();
     EXPECT_EQ(findNode<CH_CoinsNotEnoughDialog>(scene), nullptr);
-    auto* hub = dynamic_cast<MiniGameMainPage*>(director().getRunningScene());
+    auto* hub = MiniGameMainPage::pageOf(director().getRunningScene());
     ASSERT_NE(hub, nullptr);
-    hub->clickClose(nullptr);
-    step();
+    hub->closeMainPage(hub->getCloseItem());
+    step(2);  // the hub pops 0.01 s after the press
     EXPECT_EQ(director().getRunningScene(), scene);
     EXPECT_EQ(findNode<CH_LevelUpDialog>(scene), dialog);
     // The dialog still sells the level once the purse allows it.

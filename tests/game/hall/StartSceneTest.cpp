@@ -113,14 +113,15 @@ TEST_F(StartSceneTest, ControlsEndInTheirCornersAndTheMiniGamesAreLoggedAfterThe
 
     engine::Scene* scene = director().getRunningScene();
     tapNode(start->getMiniItem());
-    EXPECT_EQ(jni().described(), (std::vector<std::string>{"showAD(false)",
+    // The hub hides the banner as it is built.
+    EXPECT_EQ(jni().described(), (std::vector<std::string>{"showAD(false)", "showAD(false)",
                                                             "logFlurryEvent(\"MiniGamesFromStart\")",
                                                             "logFlurryTimedEvent(\"MiniGames\")"}));
     step();
-    auto* hub = dynamic_cast<MiniGameMainPage*>(director().getRunningScene());
+    auto* hub = MiniGameMainPage::pageOf(director().getRunningScene());
     ASSERT_NE(hub, nullptr);
-    hub->clickClose(nullptr);
-    step();
+    hub->closeMainPage(hub->getCloseItem());
+    step(2);  // the hub pops 0.01 s after the press
     EXPECT_EQ(director().getRunningScene(), scene);
 }
 

@@ -5,6 +5,7 @@
 #include "PostCounter.h"
 
 #include "engine/audio/SoundEngine.h"
+#include "engine/platform/GLThreadQueue.h"
 #include "engine/platform/JavaVMHolder.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture2D.h"
@@ -91,6 +92,7 @@ TEST_F(EntryPointsTest, PubShareServiceCallbacks) {
     EXPECT_EQ(store().getIntegerForKey("picture", -1), -1);
     Java_org_cakeshop_game_PubShareService_pictureDidSave(jni().env(), nullptr, 1);
     Java_org_cakeshop_game_PubShareService_pictureDidSave(jni().env(), nullptr, 1);
+    engine::GLThreadQueue::instance().runPending();  // counted on the GL thread's next frame
     EXPECT_EQ(store().getIntegerForKey("picture"), 2);
 
     store().setIntegerForKey("My_Coins", 12);

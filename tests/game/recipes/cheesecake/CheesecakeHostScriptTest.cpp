@@ -1,13 +1,18 @@
-// The host's cheesecake script, replayed here from its first step at the host's window size
-// (480 x 800): each of its screenshots must find the step it names, so the script's points
-// and waits are checked without the JVM.
+// The host's first-cake script, replayed here from the start scene at the host's window size
+// (480 x 800): each of its screenshots must find the scene it names and the store must end
+// as the host test expects, so the script's points and waits are checked without the JVM.
 #include "../common/StepPlay.h"
 
 #include "engine/scene/Scene.h"
+#include "hall/CH_CakeHallScene.h"
+#include "hall/CK_StartScene.h"
+#include "hall/DisplayScene.h"
 #include "recipes/cheesecake/CK_BakeCakeScene.h"
 #include "recipes/cheesecake/CK_ChargingHandleScene.h"
 #include "recipes/cheesecake/CK_FillingMoldScene.h"
-#include "recipes/common/StepStandInScene.h"
+#include "recipes/cheesecake/CK_OrnamentCakeScene.h"
+
+#include <filesystem>
 
 #include <fstream>
 #include <map>
@@ -50,19 +55,25 @@ protected:
             return mixing->getStage() == CK_ChargingHandleScene::Stage::Done ? "ck-batter" : "ck-mixing";
         if (running<CK_FillingMoldScene>()) return "ck-mould";
         if (running<CK_BakeCakeScene>()) return "ck-oven";
-        if (running<StepStandInScene>() || running<RecipeStepScene>()) return "ck-decorate";
+        if (auto* decorate = running<CK_OrnamentCakeScene>())
+            return decorate->getStage() == CK_OrnamentCakeScene::Stage::Finished ? "ck-finished" : "ck-decorate";
+        if (running<DisplayScene>()) return "ck-display";
+        if (running<CH_CakeHallScene>()) return "ck-hall";
         return "an unknown scene";
     }
 
     double tilt[3] = {0, 0, -1};
 };
 
-TEST_F(CheesecakeHostScriptTest, EveryScreenshotShowsTheStepItNames) {
-    const std::vector<std::string> script = hereDocument("cheesecake/steps.txt");
-    ASSERT_GT(script.size(), 20u);
+TEST_F(CheesecakeHostScriptTest, EveryScreenshotShowsTheSceneItNamesAndTheStoreEndsAsTheHostExpects) {
+    std::vector<std::string> script = hereDocument("cheesecake/road.txt");
+    const std::vector<std::string> steps = hereDocument("cheesecake/steps.txt");
+    ASSERT_GT(script.size(), 10u);
+    ASSERT_GT(steps.size(), 20u);
+    script.insert(script.end(), steps.begin(), steps.end());
     setFrameSize(480, 800);
-    setPlayer(100, 1);
-    runScene(CK_ChargingHandleScene::scene());
+    setPlayer(80, 1, false);  // a first launch
+    runScene(CK_StartScene::scene());
 
     std::vector<std::string> shots;
     for (const std::string& line : script) {
@@ -97,7 +108,16 @@ TEST_F(CheesecakeHostScriptTest, EveryScreenshotShowsTheStepItNames) {
             ADD_FAILURE() << "a command the replay does not know";
         }
     }
-    EXPECT_EQ(shots, (std::vector<std::string>{"ck-mixing", "ck-batter", "ck-mould", "ck-oven", "ck-decorate"}));
+    EXPECT_EQ(shots, (std::vector<std::string>{"ck-mixing", "ck-batter", "ck-mould", "ck-oven", "ck-decorate",
+                                               "ck-finished", "ck-display", "ck-hall"}));
+    // What the host test reads from the store and the writable folder.
+    EXPECT_EQ(coins(), 91);
+    EXPECT_TRUE(store().getBoolForKey("Cake_Made_01", false));
+    for (const char* key : {"Material_Count_01", "Material_Count_02", "Material_Count_03", "Material_Count_04",
+                            "Material_Count_05", "Material_Count_06"})
+        EXPECT_EQ(store().getIntegerForKey(key, -1), 0) << key;
+    EXPECT_TRUE(std::filesystem::exists(writablePath() + "0.png"));
+    EXPECT_EQ(bridgeCalls("saveToAlbumWithFile"), 1);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "foundation/MicroWaveSwitchSptrite.h"
 #include "hall/CH_CommonTopToolBarLayer.h"
 #include "recipes/cheesecake/CK_BakeCakeScene.h"
+#include "recipes/cheesecake/CK_OrnamentCakeScene.h"
 #include "recipes/common/StepStandInScene.h"
 #include "recipes/cupcake/CUPC_BakeCupcakeScene.h"
 
@@ -81,8 +82,7 @@ TEST_F(OvenStepTest, FullTurnShowsNextWhenTheKnobIsBackBeforeTheCrossFadeEnds) {
     EXPECT_EQ(next->getAnchorPoint(), engine::Point(1, 0.5f));
     EXPECT_EQ(next->getPosition(), engine::Point(320, 0.81f * 480));
     ASSERT_TRUE(pressNext(oven));
-    ASSERT_TRUE(stepUntil([&] { return !inTransition() && running<StepStandInScene>(); }, 1.5));
-    EXPECT_EQ(running<StepStandInScene>()->getStepName(), "CK_OrnamentCakeScene");
+    EXPECT_NE(stepUntilRunning<CK_OrnamentCakeScene>(1.5), nullptr);
 }
 
 TEST_F(OvenStepTest, PressingNextAtOnceLeavesWithTheCrossFadeUnfinished) {
@@ -91,7 +91,7 @@ TEST_F(OvenStepTest, PressingNextAtOnceLeavesWithTheCrossFadeUnfinished) {
     fullTurn(oven);
     ASSERT_TRUE(pressNext(oven, 3));
     EXPECT_LT(oven->getBakedCakeSprite()->getOpacity(), 255);
-    EXPECT_NE(stepUntilRunning<StepStandInScene>(1.5), nullptr);
+    EXPECT_NE(stepUntilRunning<CK_OrnamentCakeScene>(1.5), nullptr);
     EXPECT_TRUE(sound().activeEffects().empty() ||
                 sound().effectFile(sound().activeEffects().front()) == "sub_button.wav");
 }

@@ -1,5 +1,6 @@
 // Test driver: album saves and a mail through the real bridge and library, without a
-// scene. Saves a picture twice and a file outside the writable folder once, then waits.
+// scene of its own. Saves a picture twice and a file outside the writable folder once,
+// waits, then lets the game run a few frames: the library counts saves on its GL thread.
 // Arguments: library, writable folder, asset folder.
 package org.cakeshop.game;
 
@@ -23,6 +24,9 @@ public final class AlbumSaveCheck {
         WVJni.saveToAlbumWithFile(outside.toString());
         WVJni.shareByEmailWithFile(writable.resolve("screen.png").toString());
         Bridge.shutdown();
+        GameRenderer.nativeInit(480, 320);
+        EngineHost.nativeSurfaceChanged(480, 320);
+        for (int i = 0; i < 3; ++i) EngineHost.nativeStepFrame(1.0 / 60);
         Files.delete(outside);
         System.exit(Bridge.failures() == 0 ? 0 : 1);
     }

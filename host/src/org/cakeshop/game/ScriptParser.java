@@ -3,16 +3,27 @@
 package org.cakeshop.game;
 
 import java.io.IOException;
+import java.nio.ByteBuffer;
+import java.nio.charset.CharacterCodingException;
+import java.nio.charset.CharsetDecoder;
+import java.nio.charset.CodingErrorAction;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
+import java.nio.file.InvalidPathException;
 import java.nio.file.Path;
 import java.util.ArrayList;
 import java.util.List;
+import java.util.regex.Pattern;
 
 final class ScriptParser {
     static final int FRAMES_PER_SECOND = 60;
     private static final int MAX_FRAMES = 60 * 60 * 60;  // one hour of frames per wait
     private static final int MAX_STEPS = 10_000;
+    // ASCII digits only: the number parsers also take other scripts' digits, and trim
+    // control characters such as NUL off the ends.
+    private static final Pattern WHOLE = Pattern.compile("[0-9]+");
+    private static final Pattern DECIMAL =
+        Pattern.compile("[+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)([eE][+-]?[0-9]+)?");
 
     /** A bad line: the message names the file and the line. */
     static final class ScriptException extends Exception {
@@ -33,17 +44,41 @@ final class ScriptParser {
     }
 
     static List<ScriptCommand> parse(Path file) throws ScriptException {
-        List<String> lines;
+        byte[] bytes;
         try {
-            lines = Files.readAllLines(file, StandardCharsets.UTF_8);
+            bytes = Files.readAllBytes(file);
         } catch (IOException e) {
             throw new ScriptException(file + ": cannot read script: " + e.getMessage());
         }
-        return new ScriptParser(file).parseLines(lines);
+        ScriptParser parser = new ScriptParser(file);
+        return parser.parseLines(parser.decodeLines(bytes));
     }
 
     static List<ScriptCommand> parse(Path file, List<String> lines) throws ScriptException {
         return new ScriptParser(file).parseLines(lines);
+    }
+
+    // Lines end at \n, \r\n or \r; each is decoded on its own so that text which is not
+    // UTF-8 is reported with its line.
+    private List<String> decodeLines(byte[] bytes) throws ScriptException {
+        List<String> lines = new ArrayList<>();
+        CharsetDecoder utf8 = StandardCharsets.UTF_8.newDecoder()
+            .onMalformedInput(CodingErrorAction.REPORT)
+            .onUnmappableCharacter(CodingErrorAction.REPORT);
+        int start = 0;
+        for (int i = 0; i <= bytes.length; i++) {
+            boolean end = i == bytes.length;
+            if (!end && bytes[i] != '\n' && bytes[i] != '\r') continue;
+            if (end && start == bytes.length) break;
+            try {
+                lines.add(utf8.decode(ByteBuffer.wrap(bytes, start, i - start)).toString());
+            } catch (CharacterCodingException e) {
+                throw new ScriptException(file + ":" + (lines.size() + 1) + ": not valid UTF-8");
+            }
+            if (!end && bytes[i] == '\r' && i + 1 < bytes.length && bytes[i + 1] == '\n') i++;
+            start = i + 1;
+        }
+        return lines;
     }
 
     private List<ScriptCommand> parseLines(List<String> lines) throws ScriptException {
@@ -84,7 +119,11 @@ final class ScriptParser {
                 // The rest of the line is the path, so it may hold blanks.
                 String path = text.substring("screenshot".length()).strip();
                 if (w.length < 2 || path.isEmpty()) throw bad(line, text, "expected: screenshot PATH");
-                return new ScriptCommand.Screenshot(line, folder.resolve(path));
+                try {
+                    return new ScriptCommand.Screenshot(line, folder.resolve(path));
+                } catch (InvalidPathException e) {
+                    throw bad(line, text, "not a valid path: " + e.getReason());
+                }
             default:
                 throw bad(line, text, "unknown command '" + w[0] + "'");
         }
@@ -95,21 +134,18 @@ final class ScriptParser {
     }
 
     private double number(int line, String text, String word) throws ScriptException {
-        try {
+        if (DECIMAL.matcher(word).matches()) {
             double v = Double.parseDouble(word);
-            if (Double.isFinite(v) && !word.matches(".*[dDfFxXpP].*")) return v;
-        } catch (NumberFormatException e) {
-            // reported below
+            if (Double.isFinite(v)) return v;
         }
         throw bad(line, text, "not a number: '" + word + "'");
     }
 
     private int count(int line, String text, String word, int min, int max) throws ScriptException {
-        try {
-            int v = Integer.parseInt(word);
-            if (v >= min && v <= max) return v;
-        } catch (NumberFormatException e) {
-            // reported below
+        // Digits only, at most ten of them, so the value fits a long.
+        if (WHOLE.matcher(word).matches() && word.length() <= 10) {
+            long v = Long.parseLong(word);
+            if (v >= min && v <= max) return (int) v;
         }
         throw bad(line, text, "expected a whole number from " + min + " to " + max + ": '" + word + "'");
     }
@@ -125,6 +161,17 @@ final class ScriptParser {
     }
 
     private ScriptException bad(int line, String text, String why) {
-        return new ScriptException(file + ":" + line + ": " + why + " (line " + line + ": " + text + ")");
+        return new ScriptException(
+            file + ":" + line + ": " + printable(why) + " (line " + line + ": " + printable(text) + ")");
+    }
+
+    // Control characters of a bad line are shown as escapes, not written to the terminal.
+    private static String printable(String text) {
+        StringBuilder out = new StringBuilder(text.length());
+        text.codePoints().forEach(c -> {
+            if (Character.isISOControl(c)) out.append(String.format("\\u%04x", c));
+            else out.appendCodePoint(c);
+        });
+        return out.toString();
     }
 }

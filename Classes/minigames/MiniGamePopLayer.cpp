@@ -1,0 +1,163 @@
+// MINIGAMEUI::MiniGamePopLayer: the swallowing handler, self-dismissal, the enter and exit
+// calls and the titled window.
+#include "minigames/MiniGamePopLayer.h"
+
+#include "engine/input/TouchDispatcher.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItemImage.h"
+#include "foundation/GameGlobals.h"
+#include "minigames/MiniGameUtil.h"
+
+namespace MINIGAMEUI {
+
+MiniGamePopLayer* MiniGamePopLayer::create() { return create({}); }
+
+MiniGamePopLayer* MiniGamePopLayer::create(std::initializer_list<engine::Node*> children) {
+    return engine::createWith<MiniGamePopLayer>(
+        [&](MiniGamePopLayer& layer) { return layer.initWithChildren(children); });
+}
+
+MiniGamePopLayer* MiniGamePopLayer::create(engine::Node* child) { return create({child}); }
+
+MiniGamePopLayer* MiniGamePopLayer::create(const char* background, engine::Scene* scene, const char* title,
+                                           const char* closeNormal, const char* closeSelected,
+                                           const char* secondNormal, const char* secondSelected,
+                                           const char* icon) {
+    MiniGamePopLayer* layer = create();
+    if (!layer) return nullptr;
+    const engine::Size design = kMiniGameSizeDevice;
+    if (background) {
+        if (engine::Sprite* sprite = engine::Sprite::create(background)) {
+            layer->backgroundSprite = sprite;
+            if (scene) {
+                const engine::Size win = engine::Director::getInstance()->getWinSize();
+                sprite->setPosition(win.width * 0.5f, win.height * 0.5f);
+                sprite->setScale(MiniGameUtil::calculateFillScaleTimes(design));
+                scene->addChild(sprite);
+            } else {
+                sprite->setPosition(design.width * 0.5f, design.height * 0.5f);
+                layer->addChild(sprite);
+            }
+        }
+    }
+    if (title) {
+        if (engine::Sprite* strip = layer->setTitleBackground(title)) {
+            const engine::Size stripSize = strip->getContentSize();
+            engine::Menu* menu = nullptr;
+            auto addItem = [&](const char* normal, const char* selected, bool atRight) {
+                engine::MenuItemImage* item = engine::MenuItemImage::create(
+                    normal, selected ? selected : normal, layer,
+                    engine::menuSelector(&MiniGamePopLayer::goBackCallBack));
+                if (!item) return;
+                const float halfWidth = item->getContentSize().width * 0.5f;
+                item->setPosition(atRight ? design.width - halfWidth : halfWidth, stripSize.height * 0.5f);
+                if (!menu) {
+                    menu = engine::Menu::createWithItem(item);
+                    menu->setPosition(0, 0);
+                    strip->addChild(menu);
+                } else {
+                    menu->addChild(item);
+                }
+                layer->isSelfDismiss = false;
+            };
+            if (closeNormal) addItem(closeNormal, closeSelected, false);
+            if (secondNormal) addItem(secondNormal, secondSelected, true);
+            if (icon) layer->setIcon(icon);
+        }
+    }
+    return layer;
+}
+
+bool MiniGamePopLayer::init() { return initWithChildren({}); }
+
+bool MiniGamePopLayer::initWithChildren(std::initializer_list<engine::Node*> children) {
+    if (!LayerColor::initWithColor(engine::Color4B{0, 0, 0, 0})) return false;
+    const engine::Size design = kMiniGameSizeDevice;
+    backgroundSprite = nullptr;
+    touchFrame = engine::Rect(0, design.height, design.width, design.height);
+    unTouchFrame = engine::Rect(-design.width, -design.height, 0, 0);
+    isSelfDismiss = true;
+    target = nullptr;
+    onEnterSelector = nullptr;
+    onExitSelector = nullptr;
+    titleBackground = nullptr;
+    iconSprite = nullptr;
+    isTouched = false;
+    for (engine::Node* child : children) {
+        if (child) addChild(child);
+    }
+    setTouchEnabled(true);
+    return true;
+}
+
+void MiniGamePopLayer::onEnter() {
+    LayerColor::onEnter();
+    if (target && onEnterSelector) (target->*onEnterSelector)(this);
+}
+
+void MiniGamePopLayer::onExit() {
+    LayerColor::onExit();
+    if (target && onExitSelector) (target->*onExitSelector)(this);
+}
+
+void MiniGamePopLayer::removeFromParent() {
+    // The parent may hold the last reference to either of them.
+    engine::RefPtr<MiniGamePopLayer> self(this);
+    engine::RefPtr<engine::Sprite> background(backgroundSprite);
+    if (getParent()) removeFromParentAndCleanup(true);
+    if (background && background->getParent()) background->removeFromParentAndCleanup(true);
+}
+
+void MiniGamePopLayer::closeView(engine::Node*) { removeFromParent(); }
+
+void MiniGamePopLayer::goBackCallBack(engine::Ref*) { removeFromParent(); }
+
+void MiniGamePopLayer::registerWithTouchDispatcher() {
+    engine::Director::getInstance()->getTouchDispatcher().addTargetedDelegate(
+        this, this, kMiniGamePopLayerTouchPriority, true);
+}
+
+bool MiniGamePopLayer::ccTouchBegan(engine::Touch*) {
+    if (!isVisibleWithAncestors()) return false;
+    if (isSelfDismiss) removeFromParent();
+    isTouched = true;
+    return true;
+}
+
+void MiniGamePopLayer::ccTouchMoved(engine::Touch*) {}
+void MiniGamePopLayer::ccTouchEnded(engine::Touch*) {}
+void MiniGamePopLayer::ccTouchCancelled(engine::Touch*) {}
+
+engine::Sprite* MiniGamePopLayer::setTitleBackground(const char* path) {
+    if (titleBackground) {
+        titleBackground->removeFromParentAndCleanup(true);
+        titleBackground = nullptr;
+        iconSprite = nullptr;
+    }
+    engine::Sprite* strip = path ? engine::Sprite::create(path) : nullptr;
+    if (!strip) return nullptr;
+    strip->setAnchorPoint(engine::Point(0, 1));
+    strip->setPosition(0, kMiniGameSizeDevice.height);
+    addChild(strip);
+    titleBackground = strip;
+    return strip;
+}
+
+void MiniGamePopLayer::setIcon(const char* path) {
+    if (!titleBackground) return;
+    if (iconSprite) {
+        iconSprite->removeFromParentAndCleanup(true);
+        iconSprite = nullptr;
+    }
+    engine::Sprite* icon = path ? engine::Sprite::create(path) : nullptr;
+    if (!icon) return;
+    const engine::Size size = titleBackground->getContentSize();
+    icon->setPosition(size.width * 0.5f, size.height * 0.5f);
+    titleBackground->addChild(icon);
+    iconSprite = icon;
+}
+
+}  // namespace MINIGAMEUI

@@ -1,0 +1,4 @@
+// MiniGamePropInfo: creation.
+#include "minigames/MiniGamePropInfo.h"
+
+MiniGamePropInfo* MiniGamePropInfo::create() { return engine::createObject<MiniGamePropInfo>(); }

@@ -1,0 +1,107 @@
+// MiniGameUtil: paths, scales, anchoring and the small helpers of the mini-games.
+#include "minigames/MiniGameUtil.h"
+
+#include "engine/base/String.h"
+#include "engine/data/SettingsStore.h"
+#include "engine/input/Touch.h"
+#include "engine/platform/Random.h"
+#include "engine/scene/Director.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Node.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+const char* inFolder(const char* folder, const char* file) {
+    return engine::String::createWithFormat("MiniGames/%s/%s", folder, file ? file : "")->getCString();
+}
+
+engine::Size windowSize() { return engine::Director::getInstance()->getWinSize(); }
+
+// Anchor (0, 0), scale f; (fx, fy) say where the layer's box goes: 0 the window's low
+// edge, 0.5 its middle, 1 its high edge.
+void anchorLayer(engine::Node* layer, const engine::Size& size, float fx, float fy) {
+    if (!layer) return;
+    const engine::Size win = windowSize();
+    const float f = MiniGameUtil::calculateFitScaleTimes(size);
+    layer->setAnchorPoint(engine::Point(0, 0));
+    layer->setScale(f);
+    layer->setPosition(engine::Point((win.width - f * size.width) * fx, (win.height - f * size.height) * fy));
+}
+
+constexpr const char* kTotalCoinsKey = "F_GAME_COIN";
+
+}  // namespace
+
+const char* MiniGameUtil::getFoodTransferPath(const char* f) { return inFolder("FoodTransfer", f); }
+const char* MiniGameUtil::getChangeColorPath(const char* f) { return inFolder("ChangeColor", f); }
+const char* MiniGameUtil::getGetIcecreamPath(const char* f) { return inFolder("GetIcecream", f); }
+const char* MiniGameUtil::getGetJumpLadderPath(const char* f) { return inFolder("JumpLadder", f); }
+const char* MiniGameUtil::getTrunOverMeatPath(const char* f) { return inFolder("TurnOverMeat", f); }
+const char* MiniGameUtil::getBirdFlyPath(const char* f) { return inFolder("BirdFly", f); }
+const char* MiniGameUtil::getFishingPath(const char* f) { return inFolder("Fishing", f); }
+const char* MiniGameUtil::getBreakOutPath(const char* f) { return inFolder("BreakOut", f); }
+const char* MiniGameUtil::getWhackBooPath(const char* f) { return inFolder("WhackBoo", f); }
+const char* MiniGameUtil::getSortingPath(const char* f) { return inFolder("Sorting", f); }
+const char* MiniGameUtil::getFindDiffPath(const char* f) { return inFolder("FindDifferences", f); }
+const char* MiniGameUtil::getCardMemoryPath(const char* f) { return inFolder("CardMemory", f); }
+const char* MiniGameUtil::getJumpPath(const char* f) { return inFolder("Jump", f); }
+const char* MiniGameUtil::getGetThingPath(const char* f) { return inFolder("GetThing", f); }
+const char* MiniGameUtil::getUICommonPath(const char* f) { return inFolder("UICommon", f); }
+
+float MiniGameUtil::calculateFitScaleTimes(const engine::Size& size) {
+    const engine::Size win = windowSize();
+    return std::min(win.width / size.width, win.height / size.height);
+}
+
+float MiniGameUtil::calculateFillScaleTimes(const engine::Size& size) {
+    const engine::Size win = windowSize();
+    return std::max(win.width / size.width, win.height / size.height);
+}
+
+void MiniGameUtil::scaleLayerToLeftbottom(engine::Node* l, const engine::Size& s) { anchorLayer(l, s, 0, 0); }
+void MiniGameUtil::scaleLayerToLeftTop(engine::Node* l, const engine::Size& s) { anchorLayer(l, s, 0, 1); }
+void MiniGameUtil::scaleLayerToRightTop(engine::Node* l, const engine::Size& s) { anchorLayer(l, s, 1, 1); }
+void MiniGameUtil::scaleLayerToRightbottom(engine::Node* l, const engine::Size& s) { anchorLayer(l, s, 1, 0); }
+void MiniGameUtil::scaleLayerToMiddleTop(engine::Node* l, const engine::Size& s) { anchorLayer(l, s, 0.5f, 1); }
+void MiniGameUtil::scaleLayerToMiddleBottom(engine::Node* l, const engine::Size& s) { anchorLayer(l, s, 0.5f, 0); }
+
+std::string MiniGameUtil::convertIntToString(int value) { return std::to_string(value); }
+
+engine::Point MiniGameUtil::getLocationByTouchesInNode(const engine::TouchSet& touches, engine::Node* node) {
+    if (touches.empty() || !touches.front() || !node) return engine::Point(0, 0);
+    return node->convertTouchToNodeSpace(touches.front());
+}
+
+bool MiniGameUtil::isIpad() { return false; }
+bool MiniGameUtil::isPhoneRetina() { return false; }
+bool MiniGameUtil::shouldShowHighRetinaImages() { return false; }
+
+void MiniGameUtil::setTotalCoins(int coins) {
+    engine::SettingsStore& store = engine::SettingsStore::instance();
+    store.setIntegerForKey(kTotalCoinsKey, coins);
+    store.flush();
+}
+
+int MiniGameUtil::getTotalCoins() { return engine::SettingsStore::instance().getIntegerForKey(kTotalCoinsKey, 0); }
+
+int createRandomInt(int a, int b) {
+    if (b < a) return a;
+    const std::uint32_t modulus = static_cast<std::uint32_t>(b) + 1u;
+    // b = -1 (a <= -1) would divide by zero: outside the range callers use.
+    if (modulus == 0) return a;
+    for (;;) {
+        const int r = static_cast<int>(engine::Random::arc4random() % modulus);
+        if (r >= a && r <= b) return r;
+    }
+}
+
+void showPicture(engine::Sprite* sprite, const char* file) {
+    if (!sprite || !file) return;
+    if (engine::Texture2D* texture = engine::TextureCache::instance().addImage(file)) sprite->setTextureWithFullRect(texture);
+}
+
+float dynamicValue(float value) { return value; }

@@ -1,0 +1,117 @@
+// The test menu: every button's text, cake type, presets, slide and first scene.
+#include "PlayTest.h"
+
+#include "engine/render/Label.h"
+#include "engine/ui/MenuItemImage.h"
+#include "foundation/GameSharedService.h"
+#include "foundation/QBLanguages.h"
+#include "hall/StartScene.h"
+#include "recipes/common/StepStandInScene.h"
+
+#include <string>
+#include <typeinfo>
+
+namespace {
+
+using testing_support::findNode;
+
+// The scene holds the step `className`, or the stand-in named after it.
+bool holdsStep(engine::Node* node, const std::string& className) {
+    if (!node) return false;
+    if (auto* standIn = dynamic_cast<StepStandInScene*>(node))
+        if (standIn->getStepName() == className) return true;
+    const std::string name = typeid(*node).name();
+    if (name.size() >= className.size() && name.compare(name.size() - className.size(), className.size(), className) == 0)
+        return true;
+    for (const auto& child : node->getChildren())
+        if (holdsStep(child.get(), className)) return true;
+    return false;
+}
+
+class TestMenuTest : public testing_support::PlayTest {};
+
+TEST_F(TestMenuTest, EveryButtonEntersItsLineWithItsPresets) {
+    constexpr int kUntouched = 99;
+    struct Case {
+        int tag;
+        const char* key;
+        const char* firstScene;
+        int brownieTaste, presetTaste, chocolateTaste;
+    } cases[] = {
+        {5000, "CheeseCake", "CK_ChargingHandleScene", kUntouched, kUntouched, kUntouched},
+        {5001, "PopCake ", "NCP_PrepareMakingScene", kUntouched, kUntouched, kUntouched},
+        {5002, "CupCake ", "CUPC_ChargingHandleScene", kUntouched, kUntouched, kUntouched},
+        {5003, "Donut ", "DT_ChargingHandleScene", kUntouched, kUntouched, kUntouched},
+        {5004, "Brownie ", "Br_SelectTasteToBoilScene", 1, kUntouched, kUntouched},
+        {5005, "BrownieChipsCake ", "Br_SelectTasteToBoilScene", 7, kUntouched, kUntouched},
+        {5006, "FrozenYogurt ", "HeatMilkScene", kUntouched, kUntouched, kUntouched},
+        {5007, "StrawberryIceCreamCake", "IC_ChargingHandleScene", kUntouched, 1, kUntouched},
+        {5008, "VanillaIceCreamCake", "IC_ChargingHandleScene", kUntouched, 2, kUntouched},
+        {5009, "MangoIceCreamCake", "IC_ChargingHandleScene", kUntouched, 3, kUntouched},
+        {5010, "ChocolateIceCreamCake", "IC_ChargingHandleScene", kUntouched, 6, kUntouched},
+        {5011, "StrawberryCake", "FR_MakeStrawberryJuicerScene", kUntouched, kUntouched, kUntouched},
+        {5012, "OrangeCake", "FR_MakeStrawberryJuicerScene", kUntouched, kUntouched, kUntouched},
+        {5013, "Matcha cake", "FR_ChargingHandleScene", kUntouched, kUntouched, kUntouched},
+        {5014, "Mango Cake", "FR_MakeStrawberryJuicerScene", kUntouched, kUntouched, kUntouched},
+        {5015, "DarkChocolateCake ", "Choc_MakeMixtureScene", kUntouched, 1, 1},
+        {5016, "StrawberryChocolateCake", "Choc_MakeMixtureScene", kUntouched, 5, 5},
+        {5017, "OrangeChocolateCake", "Choc_MakeMixtureScene", kUntouched, 3, 3},
+        {5018, "MilkChocolateCake", "Choc_MakeMixtureScene", kUntouched, 4, 4},
+        {5019, "WhiteChocolateCake", "Choc_MakeMixtureScene", kUntouched, 6, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("tag " + std::to_string(c.tag));
+        startOver();
+        GameSharedService* game = GameSharedService::getGameInstance();
+        game->brownieTaste = game->presetTaste = game->chocolateTaste = kUntouched;
+        runScene(StartScene::scene());
+        auto* menu = running<StartScene>();
+        ASSERT_NE(menu, nullptr);
+        engine::MenuItemImage* item = menu->getItem(c.tag - 5000);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->getTag(), c.tag);
+        EXPECT_STREQ(StartScene::keyForTag(c.tag), c.key);
+        auto* label = findNode<engine::Label>(item);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getString(), QBSupports::QBLanguages::curLanguages()->valueForString(c.key));
+        EXPECT_EQ(label->getFontName(), "Aria");
+        EXPECT_EQ(label->getColor(), (engine::Color3B{104, 81, 51}));
+
+        tapNode(item);
+        const int cakeType = c.tag - 5000 + 1;
+        EXPECT_EQ(game->cakeType, cakeType);
+        EXPECT_EQ(game->brownieTaste, c.brownieTaste);
+        EXPECT_EQ(game->presetTaste, c.presetTaste);
+        EXPECT_EQ(game->chocolateTaste, c.chocolateTaste);
+        // The slide starts at once: 0.5 s for the cheesecake, 0.3 s for the others.
+        step();
+        EXPECT_TRUE(inTransition());
+        stepSeconds(cakeType == 1 ? 0.4 : 0.2);
+        EXPECT_TRUE(inTransition());
+        ASSERT_TRUE(stepUntil([&] { return !inTransition(); }, 0.2));
+        EXPECT_TRUE(holdsStep(runningRoot(), c.firstScene)) << "expected " << c.firstScene;
+    }
+}
+
+TEST_F(TestMenuTest, TheButtonsStandInTwoColumnsOfTen) {
+    runScene(StartScene::scene());
+    auto* menu = running<StartScene>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(StartScene::keyForTag(4999), nullptr);
+    EXPECT_EQ(StartScene::keyForTag(5020), nullptr);
+    for (int i = 0; i < StartScene::kItemCount; ++i) {
+        SCOPED_TRACE(i);
+        const engine::Point centre = centreOf(menu->getItem(i));
+        const float column = i < 10 ? 0.27f : 0.73f;
+        EXPECT_NEAR(centre.x, column * 320, 0.5f);
+        if (i % 10 != 0) {
+            // Top to bottom, 4 points apart.
+            const engine::Point above = centreOf(menu->getItem(i - 1));
+            EXPECT_NEAR(above.y - centre.y, menu->getItem(i)->getContentSize().height + 4, 0.5f);
+        }
+    }
+    // The columns are centred on half the height.
+    EXPECT_NEAR((centreOf(menu->getItem(0)).y + centreOf(menu->getItem(9)).y) / 2, 240, 0.5f);
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+// Every game the hub offers, played as a child plays it: its cell, its how-to-play page,
+// the round to its end, the game-over OK and the result's Done, and the payout in the purse.
+#include "HubGamePlayers.h"
+#include "MiniGameTest.h"
+
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/MenuItem.h"
+#include "minigames/MiniGameChangeColorScene.h"
+#include "minigames/MiniGameFoodTransferScene.h"
+#include "minigames/MiniGameGameOver.h"
+#include "minigames/MiniGameGetIcecreamScene.h"
+#include "minigames/MiniGameHubPayout.h"
+#include "minigames/MiniGameJumpLadderScene.h"
+#include "minigames/MiniGameMainPage.h"
+#include "minigames/MiniGamePlayLayer.h"
+#include "minigames/MiniGameReminder.h"
+#include "minigames/MiniGameResult.h"
+
+#include <string>
+
+namespace {
+
+using minigame_testing::findNode;
+using minigame_testing::MiniGameTest;
+
+struct HubGame {
+    int id;
+    const char* name;
+    const char* highScoreKey;
+};
+
+class HubGamesRoadTest : public MiniGameTest, public testing::WithParamInterface<HubGame> {
+protected:
+    void playFrame(MiniGamePlayLayer* game) {
+        minigame_testing::TapNode tap = [this](const engine::Node* node) { tapNode(node); };
+        if (auto* transfer = dynamic_cast<MiniGameFoodTransferScene*>(game))
+            minigame_testing::playFoodTransferFrame(transfer, tap);
+        if (auto* colours = dynamic_cast<MiniGameChangeColorScene*>(game))
+            minigame_testing::playChangeColorFrame(colours, tap);
+        if (auto* icecream = dynamic_cast<MiniGameGetIcecreamScene*>(game))
+            minigame_testing::playGetIcecreamFrame(icecream, tap);
+        if (auto* ladder = dynamic_cast<MiniGameJumpLadderScene*>(game))
+            minigame_testing::playJumpLadderFrame(ladder, tap);
+    }
+};
+
+TEST_P(HubGamesRoadTest, ACellPlaysItsGameToTheResultAndThePurseGrowsByThePayout) {
+    const HubGame& g = GetParam();
+    setPlayer(80, 12);
+    engine::Scene* caller = runCaller();
+    MiniGameMainPage* page = pushHub();
+    ASSERT_NE(page, nullptr);
+    tapNode(hubCell(page, g.id));
+    step();
+    auto* reminder = findNode<MiniGameReminder>(runningScene());
+    ASSERT_NE(reminder, nullptr);
+    ASSERT_NE(reminder->getStartItem(), nullptr);
+    tapNode(reminder->getStartItem());
+    MiniGamePlayLayer* game = nullptr;
+    ASSERT_TRUE(stepUntil([&] { return (game = findNode<MiniGamePlayLayer>(runningScene())) != nullptr; }, 2));
+    EXPECT_EQ(director().getSceneCount(), 3u);
+    ASSERT_TRUE(stepUntil([&] { return game->getGameState() == 0; }, 5));
+
+    while (game->getGameState() == 0) {
+        playFrame(game);
+        step();
+    }
+    MiniGameGameOver* over = nullptr;
+    ASSERT_TRUE(stepUntil([&] { return (over = findNode<MiniGameGameOver>(runningScene())) != nullptr; }, 2));
+    stepSeconds(0.5);
+    // A jump in the air when time ran out still lands and scores: the score is the one OK
+    // hands over.
+    const int score = game->getScore();
+    EXPECT_GT(score, 0);
+    const int payout = MiniGameHubPayout::coinsFor(g.id, score);
+    EXPECT_GT(payout, 0);
+    tapNode(over->getOkItem());
+    step();
+    auto* result = findNode<MiniGameResult>(runningScene());
+    ASSERT_NE(result, nullptr);
+    stepSeconds(0.6);
+    tapNode(result->getDoneItem());
+    EXPECT_EQ(store().getIntegerForKey("My_Coins", 0), 80 + payout);
+    EXPECT_EQ(store().getIntegerForKey(g.highScoreKey, 0), score);
+    step();
+    ASSERT_EQ(director().getSceneCount(), 2u);
+    EXPECT_TRUE(director().isSceneInStack(caller));
+    MiniGameMainPage* next = MiniGameMainPage::pageOf(runningScene());
+    ASSERT_NE(next, nullptr);
+    ASSERT_TRUE(stepUntil([&] { return next->getIsInteractive(); }, 3));
+    EXPECT_EQ(shownText(next->getCoinLabel(), "score_"), std::to_string(80 + payout));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryCell, HubGamesRoadTest,
+    testing::Values(HubGame{1, "FoodTransfer", MiniGameFoodTransferScene::kHighScoreKey},
+                    HubGame{2, "ChangeColor", MiniGameChangeColorScene::kHighScoreKey},
+                    HubGame{3, "GetIcecream", MiniGameGetIcecreamScene::kHighScoreKey},
+                    HubGame{4, "JumpLadder", MiniGameJumpLadderScene::kHighScoreKey}),
+    [](const testing::TestParamInfo<HubGame>& info) { return std::string(info.param.name); });
+
+}  // namespace
