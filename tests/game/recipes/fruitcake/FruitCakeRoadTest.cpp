@@ -1,18 +1,24 @@
 // A juice cake and the green-tea cake from the shop's dispatch through the juicer (juice
-// cakes only), mixing, the mould and the oven to the decorate step, played with injected
-// touches and tilts only.
+// cakes only), mixing, the mould, the oven and the decorate step to the display scene and
+// back to the hall, played with injected touches and tilts only.
 #include "../common/StepPlay.h"
 
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "foundation/CH_CakeInfo.h"
 #include "foundation/GameSharedService.h"
 #include "foundation/KRPourOutAccelerateSprite.h"
 #include "foundation/KRRotateSprite.h"
 #include "foundation/KRShakeAccelerateSprite.h"
 #include "foundation/KRTouchableSprite.h"
 #include "foundation/MicroWaveSwitchSptrite.h"
+#include "foundation/QBUtilities.h"
+#include "hall/CH_CakeHallScene.h"
+#include "hall/CH_FinishGetCoinsDialog.h"
+#include "hall/DisplayScene.h"
 #include "hall/RecipeDispatch.h"
 #include "recipes/cheesecake/CK_BakeCakeScene.h"
+#include "recipes/cheesecake/CK_OrnamentCakeScene.h"
 #include "recipes/fruitcake/FR_ChargingHandleScene.h"
 #include "recipes/fruitcake/FR_FillingMoldScene.h"
 #include "recipes/fruitcake/FR_MakeStrawberryJuicerScene.h"
@@ -33,7 +39,7 @@ protected:
     }
 };
 
-TEST_F(FruitCakeRoadTest, FromTheDispatchToTheDecorateStepByHand) {
+TEST_F(FruitCakeRoadTest, FromTheDispatchToTheDisplayAndBackToTheHallByHand) {
     struct Cake {
         const char* name;
         int cakeType;
@@ -105,9 +111,23 @@ TEST_F(FruitCakeRoadTest, FromTheDispatchToTheDecorateStepByHand) {
         turnKnob(oven->getOvenSwitch()->getKnobSprite(), -80, 30);
         ASSERT_TRUE(pressNext(oven, 3)) << "oven: no Next after baking";
 
-        ASSERT_TRUE(stepUntil([&] { return !inTransition() && runningScene() && !running<CK_BakeCakeScene>(); }, 2))
-            << "oven: Next did not leave";
-        EXPECT_EQ(GameSharedService::getGameInstance()->cakeType, cake.cakeType);
+        auto* decorate = stepUntilRunning<CK_OrnamentCakeScene>(2);
+        ASSERT_NE(decorate, nullptr) << "oven: Next did not lead to decorating";
+        const int purse = coins();
+        tapNode(decorate->getNextItem());
+        ASSERT_TRUE(stepUntil([&] { return decorate->getStage() == CK_OrnamentCakeScene::Stage::Finished; }, 5))
+            << "decorate: the reward never arrived";
+        stepSeconds(0.3);
+        EXPECT_EQ(coins(), purse + QBUtilities::getMaterialsNeedCoinsByCakeIndex(cake.cakeType - 1));
+        engine::Node* ok = testing_support::findByPicture(decorate->getFinishDialog(), "UiHall/ui_done_1.png");
+        ASSERT_NE(ok, nullptr) << "decorate: the finish dialog has no OK";
+        tapNode(ok);
+
+        auto* display = stepUntilRunning<DisplayScene>(2);
+        ASSERT_NE(display, nullptr) << "decorate: OK did not lead to the display";
+        EXPECT_TRUE(store().getBoolForKey(QBUtilities::getCakeByIndex(cake.cakeType - 1)->getMakeKeyName().c_str(), false));
+        tapNode(display->getDoneItem());
+        ASSERT_NE(stepUntilRunning<CH_CakeHallScene>(2), nullptr) << "display: Done did not return to the hall";
     }
 }
 
