@@ -33,11 +33,14 @@ constexpr int kBorderEvery = 18;
 constexpr int kWinPoints = 10;
 constexpr int kChangeAllPicture = 11;
 
+// A copy of the grid, for loops that remove tiles.
 std::vector<Photo*> tilesOf(engine::Array* photos) {
     std::vector<Photo*> tiles;
     for (std::size_t i = 0; i < photos->count(); ++i) tiles.push_back(static_cast<Photo*>(photos->objectAtIndex(i)));
     return tiles;
 }
+
+Photo* tileAt(engine::Array* photos, std::size_t i) { return static_cast<Photo*>(photos->objectAtIndex(i)); }
 
 }  // namespace
 
@@ -188,7 +191,8 @@ void MiniGameChangeColorScene::ChangMatrix() {
 
 void MiniGameChangeColorScene::IsAllSamePhoto() {
     int shown = -1;
-    for (Photo* tile : tilesOf(photos.get())) {
+    for (std::size_t i = 0; i < photos->count(); ++i) {
+        Photo* tile = tileAt(photos.get(), i);
         if (tile->photoKind == Photo::kChangeAll) continue;
         if (shown == -1) shown = tile->pictureId;
         if (tile->pictureId != shown) return;
@@ -197,8 +201,10 @@ void MiniGameChangeColorScene::IsAllSamePhoto() {
 }
 
 void MiniGameChangeColorScene::ChangeAllPhoto() {
-    for (Photo* tile : tilesOf(photos.get()))
+    for (std::size_t i = 0; i < photos->count(); ++i) {
+        Photo* tile = tileAt(photos.get(), i);
         if (tile->photoKind != Photo::kChangeAll && tile->pictureId == photoA) tile->isTapped = true;
+    }
     isSolved = true;
 }
 
@@ -237,7 +243,8 @@ void MiniGameChangeColorScene::ccTouchesBegan(const engine::TouchSet& touches) {
     const float halfH = photoSize.height * 0.5f;
     for (engine::Touch* touch : touches) {
         const engine::Point point = touch->getLocation();
-        for (Photo* tile : tilesOf(photos.get())) {
+        for (std::size_t i = 0; i < photos->count(); ++i) {
+            Photo* tile = tileAt(photos.get(), i);
             const engine::Point& at = tile->getPosition();
             if (std::fabs(point.x - at.x) <= halfW && std::fabs(point.y - at.y) <= halfH) tile->isTapped = true;
         }

@@ -147,9 +147,12 @@ void MiniGameCommomBgLayer::getScoreAndTimer(int seconds, int points) {
 }
 
 void MiniGameCommomBgLayer::Pause(engine::Ref*) {
+    engine::Director* director = engine::Director::getInstance();
+    // A second press in the frame of the first would stack a second pause scene.
+    if (director->getTopScene() != getParent()) return;
     engine::SoundEngine* sound = engine::SoundEngine::getInstance();
     sound->stopAllEffects();
     sound->playEffect(minigamesounds::kButton);
-    engine::Director::getInstance()->pushScene(MiniGamePause::scene());
+    director->pushScene(MiniGamePause::scene());
     isPaused = true;
 }

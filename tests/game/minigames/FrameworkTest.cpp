@@ -119,6 +119,21 @@ TEST_F(FrameworkTest, TheClockCountsFramesAndTheBarShowsWholeSecondsLeftTickingO
     EXPECT_EQ(effectsPlayed("counter.mp3"), 11);
 }
 
+TEST_F(FrameworkTest, ABarWithoutTheClockShowsNoneAndNeverTicks) {
+    runCaller();
+    MiniGameCommomBgLayer* bar = MiniGameCommomBgLayer::creatUILayer(false, 0);
+    ASSERT_NE(bar, nullptr);
+    director().getRunningScene()->addChild(bar);
+    for (int seconds = 12; seconds >= 0; --seconds) {
+        bar->getScoreAndTimer(seconds, 3);
+        step();
+    }
+    EXPECT_EQ(bar->getClockLabel(), nullptr);
+    EXPECT_EQ(bar->getSecondsLabel(), nullptr);
+    EXPECT_EQ(shownText(bar->getScoreLabel(), "score_"), "3");
+    EXPECT_EQ(effectsPlayed("counter.mp3"), 0);
+}
+
 TEST_F(FrameworkTest, TheCoinRuleOfTheHubGames) {
     struct Case {
         int gameId, score, coins;
@@ -165,7 +180,7 @@ TEST_F(FrameworkTest, DonePaysThePurseAndReplacesGameAndHubWithANewHubThatCounts
 }
 
 TEST_F(FrameworkTest, APressArrivingTwiceInOneFrameActsOnce) {
-    enum class Press { Done, Quit, Restart };
+    enum class Press { Done, Quit, Restart, Pause };
     struct Case {
         const char* name;
         Press press;
@@ -177,6 +192,7 @@ TEST_F(FrameworkTest, APressArrivingTwiceInOneFrameActsOnce) {
         {"Done on the result", Press::Done, 83, 2, false},
         {"Quit on the pause", Press::Quit, 80, 2, false},
         {"Restart on the pause", Press::Restart, 80, 3, true},
+        {"the top bar's pause", Press::Pause, 80, 4, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -191,6 +207,9 @@ TEST_F(FrameworkTest, APressArrivingTwiceInOneFrameActsOnce) {
             armDone(result);
             tapNode(result->getDoneItem());
             tapNode(result->getDoneItem());
+        } else if (c.press == Press::Pause) {
+            tapNode(game->getUiLayer()->getPauseItem());
+            tapNode(game->getUiLayer()->getPauseItem());
         } else {
             tapNode(game->getUiLayer()->getPauseItem());
             step();
@@ -206,7 +225,7 @@ TEST_F(FrameworkTest, APressArrivingTwiceInOneFrameActsOnce) {
         ASSERT_EQ(director().getSceneCount(), c.scenes);
         EXPECT_TRUE(director().isSceneInStack(caller));
         EXPECT_EQ(director().isSceneInStack(hub), c.press != Press::Done);
-        EXPECT_FALSE(director().isSceneInStack(gameScene));
+        EXPECT_EQ(director().isSceneInStack(gameScene), c.press == Press::Pause);
         EXPECT_EQ(ProbeGame::running() != nullptr, c.newGame);
     }
 }
