@@ -44,7 +44,8 @@ class CK_ChargingHandleScene : public RecipeStepScene,
                                public KRTouchableSpriteDelegate,
                                public CH_CommonTopToolBarDelegate {
 public:
-    enum class Stage { Flour, Milk, Sugar, EggsAndCheese, Stirring, Done };
+    // Flavour: a line's own stage between the eggs and the stirring (the cheesecake has none).
+    enum class Stage { Flour, Milk, Sugar, EggsAndCheese, Flavour, Stirring, Done };
 
     static const MixingLook kCheesecakeMixing;
 
@@ -134,11 +135,19 @@ protected:
     virtual void readyToRabbling();
     virtual void readyToRabblingCallFunc(engine::Node* node, void* data);
     virtual void startRabblingMix();
+    // Parts of the stirring a look-alike step changes: the swirls made on the first move,
+    // and what fades on each later move while the flour shows.
+    virtual void makeBatterSwirls();
+    virtual void fadeStirredIngredients();
     virtual void soundJiaoBanchedule(float dt);
     virtual void stopStirringSound();
     virtual void rabblingEndCallFunc();
 
-    KRTouchableSprite* makeDragTool(const char* picture, int tag, engine::Point start);
+    KRTouchableSprite* makeDragTool(const char* picture, int tag, engine::Point start, int z = 2);
+    // The whisk slides in at `z` in mainLayer; the stirring stage begins.
+    void bringWhisk(int z);
+    // One stirring move on an ingredient: +1 degree, 2 less opacity.
+    static void turnAndFade(engine::Sprite* sprite);
     void setTouchIfPresent(KRTouchableSprite* sprite, bool enabled);
 
     const MixingLook& look;
