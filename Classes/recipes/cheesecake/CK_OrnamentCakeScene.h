@@ -6,9 +6,9 @@
 // background, the plate and the flattened cake to the display scene.
 //
 // How a look-alike decorate step plugs in: pass its own DecorateLook (tabs, cells, what a
-// cell makes, the cake pictures by type) to the constructor and give its scene() its own
-// create(); where its flow differs, override the virtual stages (buildCake, what a pick
-// does, the hand-over).
+// cell makes, the cake pictures by type) to the constructor and make its scene()
+// `return sceneOf<MyStep>();`; where its flow differs, override the virtual stages and
+// hooks (buildCake, backgroundPicture, undoShownByTab, what a pick does, the hand-over).
 #pragma once
 
 #include "engine/base/RefPtr.h"

@@ -166,9 +166,9 @@ void CUPC_OrnamentCakeScene::createCupCakeCallFunc(engine::Node* item) {
     cakeLayer->addChild(cakeTopSprite, 1);
     StepPictures::childOf(plateSprite, cupPicture(chosenCupNumber).c_str(), 0, {0.5f, 0.78f});
 
-    cupcakeMenu->removeFromParent();
-    mouldBackSprite->removeFromParent();
-    mouldFrontSprite->removeFromParent();
+    for (engine::Node* gone : {static_cast<engine::Node*>(cupcakeMenu), static_cast<engine::Node*>(mouldBackSprite),
+                               static_cast<engine::Node*>(mouldFrontSprite)})
+        if (gone) gone->removeFromParent();
     cupcakeMenu = nullptr;
     firstCupcakeItem = secondCupcakeItem = nullptr;
     mouldBackSprite = mouldFrontSprite = nullptr;
