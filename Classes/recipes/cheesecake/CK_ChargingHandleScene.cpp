@@ -178,7 +178,7 @@ void CK_ChargingHandleScene::readyToPourOut() {
         pouringFlourBag->removeFromParent();
         pouringFlourBag = nullptr;
     }
-    showTip("tilt_milk");
+    showMilkTip();
 
     milkPourSprite = StepPictures::sprite(ui("tool_gj_5.png"));
     milkPourSprite->setPosition(at(look.milkPour.x, look.milkPour.y));
@@ -198,6 +198,8 @@ void CK_ChargingHandleScene::readyToPourOut() {
     toolMoveInOrOutToHandel(milkCarton, at(0.5f, 0.7f),
                             engine::callfuncNDSelector(&CK_ChargingHandleScene::readyToPourOutMilkCallFunc));
 }
+
+void CK_ChargingHandleScene::showMilkTip() { showTip("tilt_milk"); }
 
 void CK_ChargingHandleScene::readyToPourOutMilkCallFunc(engine::Node*, void*) {
     if (!milkCarton) return;

@@ -118,6 +118,8 @@ protected:
     virtual void updateFlourSchedule(float dt);
     virtual void endPoourOutFlourCallFun(engine::Node* stream);
     virtual void readyToPourOut();
+    // The milk's hint, as the carton starts to slide in.
+    virtual void showMilkTip();
     virtual void readyToPourOutMilkCallFunc(engine::Node* node, void* data);
     virtual void stopMilkPourOutFlour();
     virtual void readyToAddSugarFlour(engine::Node* carton);
