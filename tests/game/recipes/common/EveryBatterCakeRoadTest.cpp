@@ -15,6 +15,9 @@
 #include "hall/CH_FinishGetCoinsDialog.h"
 #include "hall/CH_PrepareMaterialScene.h"
 #include "hall/DisplayScene.h"
+#include "recipes/fruitcake/FR_ChargingHandleScene.h"
+#include "recipes/fruitcake/FR_FillingMoldScene.h"
+#include "recipes/fruitcake/FR_MakeStrawberryJuicerScene.h"
 #include "recipes/common/StepStandInScene.h"
 #include "recipes/icecreamcake/IC_DisplayScene.h"
 
@@ -34,9 +37,16 @@ void PrintTo(const Road& road, std::ostream* out) { *out << "cake type " << road
 const std::vector<std::string> kCheesecakeRoad = {"CK_ChargingHandleScene", "CK_FillingMoldScene", "CK_BakeCakeScene",
                                                   "CK_OrnamentCakeScene", "DisplayScene"};
 
+// The fruit cakes: the juicer first, except for the green-tea cake.
+const std::vector<std::string> kJuiceCakeRoad = {"FR_MakeStrawberryJuicerScene", "FR_ChargingHandleScene",
+                                                 "FR_FillingMoldScene", "CK_BakeCakeScene", "CK_OrnamentCakeScene",
+                                                 "DisplayScene"};
+const std::vector<std::string> kTeaCakeRoad = {"FR_ChargingHandleScene", "FR_FillingMoldScene", "CK_BakeCakeScene",
+                                               "CK_OrnamentCakeScene", "DisplayScene"};
+
 // The batter cakes whose every step has landed.
 const Road kRoads[] = {
-    {1, kCheesecakeRoad},
+    {1, kCheesecakeRoad}, {12, kJuiceCakeRoad}, {13, kJuiceCakeRoad}, {14, kTeaCakeRoad}, {15, kJuiceCakeRoad},
 };
 
 class EveryBatterCakeRoadTest : public recipes_test::CheesecakePlayTest,
@@ -50,6 +60,9 @@ protected:
         if (auto* standIn = running<StepStandInScene>()) return "the stand-in of " + standIn->getStepName();
         if (running<IC_DisplayScene>()) return "IC_DisplayScene";
         if (running<DisplayScene>()) return "DisplayScene";
+        if (running<FR_MakeStrawberryJuicerScene>()) return "FR_MakeStrawberryJuicerScene";
+        if (running<FR_ChargingHandleScene>()) return "FR_ChargingHandleScene";
+        if (running<FR_FillingMoldScene>()) return "FR_FillingMoldScene";
         if (running<CK_ChargingHandleScene>()) return "CK_ChargingHandleScene";
         if (running<CK_FillingMoldScene>()) return "CK_FillingMoldScene";
         if (running<CK_BakeCakeScene>()) return "CK_BakeCakeScene";
@@ -62,6 +75,9 @@ protected:
     }
 
     void playStep(const std::string& step) {
+        if (step == "FR_MakeStrawberryJuicerScene") return playJuicer();
+        if (step == "FR_ChargingHandleScene") return playFruitMixing();
+        if (step == "FR_FillingMoldScene") return playFruitMould();
         if (step == "CK_ChargingHandleScene") return playMixing();
         if (step == "CK_FillingMoldScene") return playMould();
         if (step == "CK_BakeCakeScene") return playOven();
@@ -71,6 +87,63 @@ protected:
         if (step == "IC_FillingIceCreamScene") return playIceCreamFilling();
         if (step == "IC_ColdstoreScene") return playIceCreamFreezer();
         FAIL() << "no way to play " << step;
+    }
+
+    // One press on the switch, Next once the juice is in the glass.
+    void playJuicer() {
+        auto* juicer = stepUntilRunning<FR_MakeStrawberryJuicerScene>(2);
+        ASSERT_NE(juicer, nullptr) << "juicer: the step is not running";
+        tapNode(juicer->getSwitchItem());
+        ASSERT_TRUE(pressNext(juicer, 7)) << "juicer: no Next after the press";
+    }
+
+    // The cheesecake's mixing with the juice or the tea tilted in before the whisk.
+    void playFruitMixing() {
+        auto* mixing = stepUntilRunning<FR_ChargingHandleScene>(2);
+        ASSERT_NE(mixing, nullptr) << "mixing: the step is not running";
+        const engine::Point bowl = mixing->getMixingBowl()->getPosition();
+        KRTouchableSprite* bag = toolWhenReady(mixing, CK_ChargingHandleScene::kFlourBagTag);
+        ASSERT_NE(bag, nullptr) << "mixing: the flour bag never arrived";
+        dropOn(bag, bowl);
+        ASSERT_TRUE(stepUntil([&] { return mixing->getMilkCarton() && mixing->getMilkCarton()->isTouchEnabled(); }, 6))
+            << "mixing: the flour did not pour";
+        ASSERT_TRUE(tiltLeftUntil([&] { return mixing->getSugarShaker() && mixing->getSugarShaker()->isTouchEnabled(); }, 6))
+            << "mixing: tilting did not pour the milk";
+        ASSERT_TRUE(shakeUntil([&] { return mixing->getStage() == CK_ChargingHandleScene::Stage::EggsAndCheese; }, 4))
+            << "mixing: shaking did not pour the sugar";
+        input().tilt(0, 0, -1);
+        for (int tag : {CK_ChargingHandleScene::kFirstEggTag, CK_ChargingHandleScene::kCheeseTag,
+                        CK_ChargingHandleScene::kSecondEggTag}) {
+            KRTouchableSprite* item = toolWhenReady(mixing, tag);
+            ASSERT_NE(item, nullptr) << "mixing: item " << tag << " never came free";
+            dropOn(item, bowl);
+        }
+        ASSERT_TRUE(stepUntil(
+            [&] {
+                KRPourOutAccelerateSprite* flavour = mixing->getJuiceBottle() ? mixing->getJuiceBottle() : mixing->getTeaContainer();
+                return flavour && flavour->isTouchEnabled();
+            },
+            3))
+            << "mixing: the flavour never came";
+        ASSERT_TRUE(tiltLeftUntil([&] { return mixing->getWhisk() && mixing->getWhisk()->getTouchEnabled(); }, 6))
+            << "mixing: tilting did not pour the flavour";
+        input().tilt(0, 0, -1);
+        grab(mixing->getWhisk());
+        moveFingerTo(engine::Point(bowl.x, bowl.y / 0.7f));
+        wiggle(engine::Point(bowl.x, bowl.y / 0.7f), 130);
+        release();
+        ASSERT_TRUE(pressNext(mixing, 1)) << "mixing: stirring did not finish";
+    }
+
+    void playFruitMould() {
+        auto* mould = stepUntilRunning<FR_FillingMoldScene>(2);
+        ASSERT_NE(mould, nullptr) << "mould: the step is not running";
+        ASSERT_TRUE(stepUntil([&] { return mould->getStage() == MouldFillingStep::Stage::Waiting; }, 1))
+            << "mould: the bowl never arrived";
+        ASSERT_TRUE(tiltLeftUntil([&] { return mould->getStage() == MouldFillingStep::Stage::Pouring; }, 2))
+            << "mould: tilting did not pour";
+        input().tilt(0, 0, -1);
+        ASSERT_TRUE(pressNext(mould, 4)) << "mould: no Next after the pour";
     }
 
     // Next at once, the reward counted, OK in the finish dialog.
