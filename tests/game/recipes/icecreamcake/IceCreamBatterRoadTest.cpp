@@ -1,10 +1,10 @@
 // The ice-cream cakes' batter from the shop's dispatch to the ice-cream mould and on to the
-// ice-cream oven (a named stand-in until that step lands), with injected input only.
+// ice-cream oven, with injected input only.
 #include "../common/MixingPlay.h"
 
 #include "foundation/GameSharedService.h"
 #include "hall/RecipeDispatch.h"
-#include "recipes/common/StepStandInScene.h"
+#include "recipes/icecreamcake/IC_BakedCakeScene.h"
 #include "recipes/icecreamcake/IC_ChargingHandleScene.h"
 #include "recipes/icecreamcake/IC_FillingMoldScene.h"
 
@@ -31,9 +31,7 @@ TEST_F(IceCreamBatterRoadTest, FromTheDispatchThroughTheMouldToTheOven) {
             << "mould: tilting did not pour";
         ASSERT_TRUE(pressNext(mould, 4)) << "mould: no Next after the pour";
 
-        auto* oven = stepUntilRunning<StepStandInScene>(2);
-        ASSERT_NE(oven, nullptr) << "mould: Next did not lead on";
-        EXPECT_EQ(oven->getStepName(), "IC_BakedCakeScene");
+        EXPECT_NE(stepUntilRunning<IC_BakedCakeScene>(2), nullptr) << "mould: Next did not lead to the ice-cream oven";
     }
 }
 
