@@ -2,10 +2,17 @@
 // hall orders the cake of the player's level, the shop (materials already owned) leads into
 // the line, each step is played as a child plays it, the display takes a bite and Done
 // returns to the hall. A road that stops fails naming the cake type and the step.
-#include "../cheesecake/CheesecakePlay.h"
+#include "../cupcake/CupcakePlay.h"
 #include "../icecreamcake/IceCreamPlay.h"
 
 #include "engine/scene/Scene.h"
+#include "engine/ui/Menu.h"
+#include "foundation/KRRotateSprite.h"
+#include "foundation/MicroWaveSwitchSptrite.h"
+#include "recipes/cheesecake/CK_BakeCakeScene.h"
+#include "recipes/cheesecake/CK_ChargingHandleScene.h"
+#include "recipes/cheesecake/CK_FillingMoldScene.h"
+#include "recipes/cheesecake/CK_OrnamentCakeScene.h"
 #include "foundation/CH_CakeInfo.h"
 #include "foundation/CH_CakeMaterialInfo.h"
 #include "foundation/GameSharedService.h"
@@ -44,12 +51,15 @@ const std::vector<std::string> kJuiceCakeRoad = {"FR_MakeStrawberryJuicerScene",
 const std::vector<std::string> kTeaCakeRoad = {"FR_ChargingHandleScene", "FR_FillingMoldScene", "CK_BakeCakeScene",
                                                "CK_OrnamentCakeScene", "DisplayScene"};
 
+const std::vector<std::string> kCupcakeRoad = {"CUPC_ChargingHandleScene", "CUPC_SelectCupScene",
+                                               "CUPC_BakeCupcakeScene", "CUPC_OrnamentCakeScene", "DisplayScene"};
+
 // The batter cakes whose every step has landed.
 const Road kRoads[] = {
-    {1, kCheesecakeRoad}, {12, kJuiceCakeRoad}, {13, kJuiceCakeRoad}, {14, kTeaCakeRoad}, {15, kJuiceCakeRoad},
+    {1, kCheesecakeRoad}, {3, kCupcakeRoad}, {12, kJuiceCakeRoad}, {13, kJuiceCakeRoad}, {14, kTeaCakeRoad}, {15, kJuiceCakeRoad},
 };
 
-class EveryBatterCakeRoadTest : public recipes_test::CheesecakePlayTest,
+class EveryBatterCakeRoadTest : public recipes_test::CupcakePlayTest,
                                 public recipes_test::IceCreamPlayTest,
                                 public ::testing::WithParamInterface<Road> {
 protected:
@@ -60,6 +70,11 @@ protected:
         if (auto* standIn = running<StepStandInScene>()) return "the stand-in of " + standIn->getStepName();
         if (running<IC_DisplayScene>()) return "IC_DisplayScene";
         if (running<DisplayScene>()) return "DisplayScene";
+        if (running<CUPC_ChargingHandleScene>()) return "CUPC_ChargingHandleScene";
+        if (running<CUPC_SelectCupScene>()) return "CUPC_SelectCupScene";
+        if (running<CUPC_BakeCupcakeScene>()) return "CUPC_BakeCupcakeScene";
+        if (running<CUPC_OrnamentCakeScene>()) return "CUPC_OrnamentCakeScene";
+        if (running<IC_ChargingHandleScene>()) return "IC_ChargingHandleScene";
         if (running<FR_MakeStrawberryJuicerScene>()) return "FR_MakeStrawberryJuicerScene";
         if (running<FR_ChargingHandleScene>()) return "FR_ChargingHandleScene";
         if (running<FR_FillingMoldScene>()) return "FR_FillingMoldScene";
@@ -75,11 +90,16 @@ protected:
     }
 
     void playStep(const std::string& step) {
+        if (step == "CUPC_ChargingHandleScene") return playCupcakeMixing();
+        if (step == "CUPC_SelectCupScene") return playCupChooser(0, 1);
+        if (step == "CUPC_BakeCupcakeScene") return playCupcakeOven();
+        if (step == "CUPC_OrnamentCakeScene") return playCupcakeDecorate();
+        if (step == "IC_ChargingHandleScene") return playIceCreamMixing();
         if (step == "FR_MakeStrawberryJuicerScene") return playJuicer();
         if (step == "FR_ChargingHandleScene") return playFruitMixing();
-        if (step == "FR_FillingMoldScene") return playFruitMould();
-        if (step == "CK_ChargingHandleScene") return playMixing();
-        if (step == "CK_FillingMoldScene") return playMould();
+        if (step == "FR_FillingMoldScene") return playMould<FR_FillingMoldScene>();
+        if (step == "CK_ChargingHandleScene") return playCheesecakeMixing();
+        if (step == "CK_FillingMoldScene") return playMould<CK_FillingMoldScene>();
         if (step == "CK_BakeCakeScene") return playOven();
         if (step == "CK_OrnamentCakeScene") return playDecorate();
         if (step == "IC_FillingMoldScene") return playIceCreamMould();
@@ -101,23 +121,11 @@ protected:
     void playFruitMixing() {
         auto* mixing = stepUntilRunning<FR_ChargingHandleScene>(2);
         ASSERT_NE(mixing, nullptr) << "mixing: the step is not running";
-        const engine::Point bowl = mixing->getMixingBowl()->getPosition();
-        KRTouchableSprite* bag = toolWhenReady(mixing, CK_ChargingHandleScene::kFlourBagTag);
-        ASSERT_NE(bag, nullptr) << "mixing: the flour bag never arrived";
-        dropOn(bag, bowl);
-        ASSERT_TRUE(stepUntil([&] { return mixing->getMilkCarton() && mixing->getMilkCarton()->isTouchEnabled(); }, 6))
-            << "mixing: the flour did not pour";
-        ASSERT_TRUE(tiltLeftUntil([&] { return mixing->getSugarShaker() && mixing->getSugarShaker()->isTouchEnabled(); }, 6))
-            << "mixing: tilting did not pour the milk";
-        ASSERT_TRUE(shakeUntil([&] { return mixing->getStage() == CK_ChargingHandleScene::Stage::EggsAndCheese; }, 4))
-            << "mixing: shaking did not pour the sugar";
+        ASSERT_NO_FATAL_FAILURE(addFlour(mixing));
+        ASSERT_NO_FATAL_FAILURE(addMilk(mixing));
+        ASSERT_NO_FATAL_FAILURE(addSugar(mixing));
         input().tilt(0, 0, -1);
-        for (int tag : {CK_ChargingHandleScene::kFirstEggTag, CK_ChargingHandleScene::kCheeseTag,
-                        CK_ChargingHandleScene::kSecondEggTag}) {
-            KRTouchableSprite* item = toolWhenReady(mixing, tag);
-            ASSERT_NE(item, nullptr) << "mixing: item " << tag << " never came free";
-            dropOn(item, bowl);
-        }
+        ASSERT_NO_FATAL_FAILURE(addEggsAndCheese(mixing));
         ASSERT_TRUE(stepUntil(
             [&] {
                 KRPourOutAccelerateSprite* flavour = mixing->getJuiceBottle() ? mixing->getJuiceBottle() : mixing->getTeaContainer();
@@ -128,15 +136,14 @@ protected:
         ASSERT_TRUE(tiltLeftUntil([&] { return mixing->getWhisk() && mixing->getWhisk()->getTouchEnabled(); }, 6))
             << "mixing: tilting did not pour the flavour";
         input().tilt(0, 0, -1);
-        grab(mixing->getWhisk());
-        moveFingerTo(engine::Point(bowl.x, bowl.y / 0.7f));
-        wiggle(engine::Point(bowl.x, bowl.y / 0.7f), 130);
-        release();
+        ASSERT_NO_FATAL_FAILURE(stir(mixing));
         ASSERT_TRUE(pressNext(mixing, 1)) << "mixing: stirring did not finish";
     }
 
-    void playFruitMould() {
-        auto* mould = stepUntilRunning<FR_FillingMoldScene>(2);
+    // The bowl tilted into the mould, Next.
+    template <class Mould>
+    void playMould() {
+        auto* mould = stepUntilRunning<Mould>(2);
         ASSERT_NE(mould, nullptr) << "mould: the step is not running";
         ASSERT_TRUE(stepUntil([&] { return mould->getStage() == MouldFillingStep::Stage::Waiting; }, 1))
             << "mould: the bowl never arrived";
@@ -144,6 +151,29 @@ protected:
             << "mould: tilting did not pour";
         input().tilt(0, 0, -1);
         ASSERT_TRUE(pressNext(mould, 4)) << "mould: no Next after the pour";
+    }
+
+    void playCheesecakeMixing() {
+        auto* mixing = stepUntilRunning<CK_ChargingHandleScene>(3);
+        ASSERT_NE(mixing, nullptr) << "mixing: the step is not running";
+        playMixing(mixing);
+    }
+
+    // The knob turned to its end, Next.
+    void playOven() {
+        auto* oven = stepUntilRunning<CK_BakeCakeScene>(2);
+        ASSERT_NE(oven, nullptr) << "oven: the step is not running";
+        turnKnob(oven->getOvenSwitch()->getKnobSprite(), -80, 30);
+        ASSERT_TRUE(pressNext(oven, 3)) << "oven: no Next after baking";
+    }
+
+    // One of the two cupcakes onto the plate, then as every decorate step.
+    void playCupcakeDecorate() {
+        auto* decorate = stepUntilRunning<CUPC_OrnamentCakeScene>(2);
+        ASSERT_NE(decorate, nullptr) << "decorate: the step is not running";
+        tapNode(testing_support::findByTag(decorate->getCupcakeMenu(), CUPC_OrnamentCakeScene::kSecondCupcakeTag));
+        ASSERT_TRUE(stepUntil([&] { return decorate->isCupcakeChosen(); }, 1)) << "decorate: the cupcake never landed";
+        playDecorate();
     }
 
     // Next at once, the reward counted, OK in the finish dialog.

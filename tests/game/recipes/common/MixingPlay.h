@@ -15,7 +15,7 @@
 
 namespace recipes_test {
 
-class MixingPlayTest : public StepPlayTest {
+class MixingPlayTest : public virtual StepPlayTest {
 protected:
     using MixingStage = CK_ChargingHandleScene::Stage;
 

@@ -16,7 +16,7 @@
 
 namespace recipes_test {
 
-class CupcakePlayTest : public MixingPlayTest {
+class CupcakePlayTest : public virtual MixingPlayTest {
 protected:
     void playCupcakeMixing() {
         auto* mixing = stepUntilRunning<CUPC_ChargingHandleScene>(3);

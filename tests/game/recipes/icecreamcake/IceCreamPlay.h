@@ -3,19 +3,27 @@
 // fails naming the step and the action that got no response.
 #pragma once
 
-#include "../common/StepPlay.h"
+#include "../common/MixingPlay.h"
 
 #include "engine/scene/Layer.h"
 #include "foundation/KRTouchableSprite.h"
 #include "recipes/icecreamcake/IC_BakedCakeScene.h"
+#include "recipes/icecreamcake/IC_ChargingHandleScene.h"
 #include "recipes/icecreamcake/IC_ColdstoreScene.h"
 #include "recipes/icecreamcake/IC_FillingIceCreamScene.h"
 #include "recipes/icecreamcake/IC_FillingMoldScene.h"
 
 namespace recipes_test {
 
-class IceCreamPlayTest : public virtual StepPlayTest {
+class IceCreamPlayTest : public virtual MixingPlayTest {
 protected:
+    // Every stage of the cheesecake's mixing, then Next.
+    void playIceCreamMixing() {
+        auto* mixing = stepUntilRunning<IC_ChargingHandleScene>(3);
+        ASSERT_NE(mixing, nullptr) << "mixing: the ice-cream step is not running";
+        playMixing(mixing);
+    }
+
     // The bowl tilted into the mould, Next.
     void playIceCreamMould() {
         auto* mould = stepUntilRunning<IC_FillingMoldScene>(2);
