@@ -36,6 +36,9 @@ struct MixingLook {
     engine::Point sugarStream;  // fractions of the shaker's size
     float eggRowY;
     float cheeseStartX;       // times w, plus the cheese's width
+    // The milk hint: false, the bubble shows it as the carton starts to slide in; true, a new
+    // bubble is made when the carton has arrived (the faded old one stays in its layer).
+    bool milkHintOnArrival = false;
 };
 
 class CK_ChargingHandleScene : public RecipeStepScene,
@@ -128,6 +131,9 @@ protected:
     virtual void readyToAddEggOtherCallFunc(engine::Node* node, void* data);
     virtual void openEggToFlour(KRTouchableSprite* egg);
     virtual void addEggWhiteToFlourCallFunc(engine::Node* half);
+    // The tag of the next egg white and where it lands: the first of 105 and 106 not yet in
+    // mainLayer.
+    virtual int eggWhiteLanding(engine::Point& target) const;
     virtual void dropCheeseIntoBowl(KRTouchableSprite* cheese);
     virtual void addCheeseSpriteEndCallFunc(engine::Node* cheese);
     virtual void readyToRabbling();
