@@ -6,6 +6,7 @@
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
+#include "hall/StartScene.h"
 #include "jni/EngineHostFrame.h"
 
 #include <cmath>
@@ -77,6 +78,15 @@ void EngineHost::resume() {
 
 bool EngineHost::isRunning() const {
     return !engine::Director::getInstance()->isEnded();
+}
+
+void EngineHost::showTestMenu() {
+    engine::Scene* menu = StartScene::scene();
+    if (!menu) return;
+    engine::Director* director = engine::Director::getInstance();
+    // The launch's scene may not have run a frame yet: it is on the stack all the same.
+    if (director->getSceneCount() > 0) director->replaceScene(menu);
+    else director->runWithScene(menu);
 }
 
 bool EngineHost::readFrame(std::span<uint32_t> argb, int width, int height) const {

@@ -34,6 +34,10 @@ public:
     void resume();
     // False once the director has ended (its last scene popped).
     bool isRunning() const;
+    // Replaces the running scene, at once, with the test menu that enters any recipe line;
+    // runs it first when there is no scene yet. After the launch, so the start-up is the
+    // phone's own.
+    void showTestMenu();
 
     // The last rendered frame as premultiplied 0xAARRGGBB, top row first; false when there
     // is none or it is not `width` x `height`.

@@ -65,6 +65,10 @@ JNIEXPORT void JNICALL Java_org_cakeshop_game_EngineHost_nativeDrawFrame(JNIEnv*
     EngineHost::instance().drawFrame();
 }
 
+JNIEXPORT void JNICALL Java_org_cakeshop_game_EngineHost_nativeShowTestMenu(JNIEnv*, jclass) {
+    EngineHost::instance().showTestMenu();
+}
+
 JNIEXPORT void JNICALL Java_org_cakeshop_game_EngineHost_nativeStepFrame(JNIEnv*, jclass, jdouble dt) {
     EngineHost::instance().stepFrame(dt);
 }

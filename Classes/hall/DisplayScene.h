@@ -4,7 +4,7 @@
 // reset. Three factories take over the decorate scene's nodes.
 #pragma once
 
-#include "draw/DrawSceneStandIn.h"
+#include "draw/DrawScene.h"
 #include "engine/base/RefPtr.h"
 #include "engine/base/Geometry.h"
 #include "foundation/QBIAPScene.h"

@@ -99,6 +99,13 @@ TEST(SettingsStoreCrashTest, AKilledWriterLeavesOneWholeUpdate) {
             writeForever(folder.path(), fds[1]);
         }
         ::close(fds[1]);
+        // A loaded machine can take longer to start the writer than any delay below, so
+        // most kills wait for its first saved round; one in eight may still come before it.
+        int reported = round;
+        if (kills % 8 != 0) {
+            std::int32_t first = 0;
+            if (::read(fds[0], &first, sizeof first) == sizeof first) reported = first;
+        }
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
         ::kill(pid, SIGKILL);
         int status = 0;
@@ -106,7 +113,6 @@ TEST(SettingsStoreCrashTest, AKilledWriterLeavesOneWholeUpdate) {
         }
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself, code "
                                          << (WIFEXITED(status) ? WEXITSTATUS(status) : -1);
-        int reported = round;
         std::int32_t value = 0;
         while (::read(fds[0], &value, sizeof value) == sizeof value) reported = value;
         ::close(fds[0]);

@@ -120,8 +120,11 @@ TEST_F(DisplaySceneTest, DrawingRoundTripKeepsOneDoodleAndTheHintStaysHidden) {
         SCOPED_TRACE(round);
         engine::Scene* own = runningScene();
         tapNode(display->getDrawItem());
-        ASSERT_TRUE(stepUntil([&] { return runningScene() != own; }, 1)) << "no drawing scene";
-        ASSERT_TRUE(stepUntil([&] { return runningScene() == own; }, 2)) << "the drawing scene did not pop";
+        ASSERT_TRUE(stepUntil([&] { return runningScene() != own && !inTransition(); }, 2)) << "no drawing scene";
+        EXPECT_NE(content->getParent(), display->getContentLayer());  // lent to the drawing scene
+        input().drag({60, 100}, {200, 100}, 10);  // a stroke, then the drawing scene's back key
+        input().pressBack();
+        ASSERT_TRUE(stepUntil([&] { return runningScene() == own; }, 3)) << "the drawing scene did not pop";
         step();
         EXPECT_EQ(display->getContentNode(), content);
         EXPECT_EQ(content->getParent(), display->getContentLayer());

@@ -2,10 +2,12 @@
 #include "PlayTest.h"
 
 #include "engine/render/Label.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/MenuItemImage.h"
 #include "foundation/GameSharedService.h"
 #include "foundation/QBLanguages.h"
 #include "hall/StartScene.h"
+#include "jni/EngineHost.h"
 #include "recipes/common/StepStandInScene.h"
 
 #include <string>
@@ -112,6 +114,29 @@ TEST_F(TestMenuTest, TheButtonsStandInTwoColumnsOfTen) {
     }
     // The columns are centred on half the height.
     EXPECT_NEAR((centreOf(menu->getItem(0)).y + centreOf(menu->getItem(9)).y) / 2, 240, 0.5f);
+}
+
+TEST_F(TestMenuTest, TheHostCanStartOnTheMenu) {
+    struct Case {
+        const char* name;
+        bool launchScene;  // a scene run before, as the launch does
+        bool frameBetween;  // a frame drawn between the launch and the switch
+    } cases[] = {
+        {"no scene yet", false, false},
+        {"right after the launch, before its first frame", true, false},
+        {"after the launch's first frame", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startOver();
+        if (c.launchScene) director().runWithScene(engine::Scene::create());
+        if (c.frameBetween) step();
+        EngineHost::instance().showTestMenu();
+        step();
+        EXPECT_NE(running<StartScene>(), nullptr);
+        EXPECT_FALSE(inTransition());
+        EXPECT_EQ(director().getSceneCount(), 1u);
+    }
 }
 
 }  // namespace

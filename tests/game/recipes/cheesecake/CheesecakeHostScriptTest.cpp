@@ -3,6 +3,7 @@
 // as the host test expects, so the script's points and waits are checked without the JVM.
 #include "../common/StepPlay.h"
 
+#include "draw/DrawScene.h"
 #include "engine/scene/Scene.h"
 #include "hall/CH_CakeHallScene.h"
 #include "hall/CK_StartScene.h"
@@ -58,6 +59,7 @@ protected:
         if (auto* decorate = running<CK_OrnamentCakeScene>())
             return decorate->getStage() == CK_OrnamentCakeScene::Stage::Finished ? "ck-finished" : "ck-decorate";
         if (running<DisplayScene>()) return "ck-display";
+        if (running<PimradDraw::DrawScene>()) return "ck-drawing";
         if (running<CH_CakeHallScene>()) return "ck-hall";
         return "an unknown scene";
     }
@@ -96,6 +98,8 @@ TEST_F(CheesecakeHostScriptTest, EveryScreenshotShowsTheSceneItNamesAndTheStoreE
             int steps;
             words >> x1 >> y1 >> x2 >> y2 >> steps;
             input().drag(engine::Point(x1, y1), engine::Point(x2, y2), steps);
+        } else if (command == "back") {
+            input().pressBack();
         } else if (command == "tilt") {
             words >> tilt[0] >> tilt[1] >> tilt[2];
         } else if (command == "screenshot") {
@@ -109,7 +113,7 @@ TEST_F(CheesecakeHostScriptTest, EveryScreenshotShowsTheSceneItNamesAndTheStoreE
         }
     }
     EXPECT_EQ(shots, (std::vector<std::string>{"ck-mixing", "ck-batter", "ck-mould", "ck-oven", "ck-decorate",
-                                               "ck-finished", "ck-display", "ck-hall"}));
+                                               "ck-finished", "ck-drawing", "ck-display", "ck-hall"}));
     // What the host test reads from the store and the writable folder.
     EXPECT_EQ(coins(), 91);
     EXPECT_TRUE(store().getBoolForKey("Cake_Made_01", false));

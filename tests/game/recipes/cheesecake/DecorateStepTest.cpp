@@ -252,16 +252,25 @@ TEST_F(DecorateStepTest, UndoShowsThePlainCakeOfTheCakeType) {
 TEST_F(DecorateStepTest, NextWaitsForThePurseThenPopsThePanelForAnyReward) {
     struct Row {
         const char* name;
-        bool emptyMaterials;
+        int materialsKept;  // -1: all of the catalogue's
     };
-    for (const Row& row : {Row{"the catalogue's reward", false}, Row{"a reward of 0", true}}) {
+    for (const Row& row : {Row{"the catalogue's reward", -1}, Row{"a reward under 30", 1}, Row{"a reward of 0", 0}}) {
         SCOPED_TRACE(row.name);
         startOver();
         setPlayer(100, 1);
-        if (row.emptyMaterials) cake()->materials = nullptr;
+        if (row.materialsKept >= 0) {
+            engine::RefPtr<engine::Array> kept(engine::Array::create());
+            for (int i = 0; i < row.materialsKept; ++i) kept->addObject(cake()->materials->objectAtIndex(i));
+            cake()->materials = kept;
+        }
         open();
         const int reward = QBUtilities::getMaterialsNeedCoinsByCakeIndex(0);
-        EXPECT_EQ(reward == 0, row.emptyMaterials);
+        if (row.materialsKept == 0) {
+            EXPECT_EQ(reward, 0);
+        } else if (row.materialsKept == 1) {
+            EXPECT_GT(reward, 0);
+            EXPECT_LT(reward, 30);
+        }
         tapNode(decorate->getNextItem());
         EXPECT_EQ(decorate->getStage(), Stage::Rewarding);
         EXPECT_FALSE(decorate->getNextItem()->isEnabled());

@@ -3,6 +3,7 @@
 // input only; then the purse, the made-cake key and the material counts in the store.
 #include "CheesecakePlay.h"
 
+#include "draw/DrawScene.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Surface.h"
 #include "engine/render/Texture2D.h"
@@ -118,8 +119,19 @@ TEST_F(FirstCakeRoadTest, FromTheOrderToTheDisplayAndBackToTheHall) {
     engine::Scene* own = runningScene();
     tapNode(display->getDrawItem());
     ASSERT_TRUE(stepUntil([&] { return runningScene() != own; }, 1)) << "display: no drawing scene";
-    ASSERT_TRUE(stepUntil([&] { return runningScene() == own; }, 3)) << "display: the drawing did not come back";
+    auto* drawing = stepUntilRunning<PimradDraw::DrawScene>(1);
+    ASSERT_NE(drawing, nullptr) << "display: the draw button did not open the drawing scene";
+    input().drag({60, 300}, {260, 300}, 20);  // a stroke across the cake
+    tapNode(drawing->getDrawTopBar()->getBackButton());
+    ASSERT_TRUE(stepUntil([&] { return runningScene() == own; }, 3)) << "drawing: back did not come back";
     step();
+    // The doodle on the display scene: the canvas lies centred in it, 28 texels up.
+    auto* doodle = dynamic_cast<engine::RenderTexture*>(display->getDoodleNode());
+    ASSERT_NE(doodle, nullptr) << "drawing: no doodle came back";
+    EXPECT_EQ(doodle->getParent(), display->getContentLayer());
+    EXPECT_EQ(doodle->pixelAt(160, 300 + 28).a, 255);
+    EXPECT_EQ(doodle->pixelAt(160, 200 + 28).a, 0);
+    EXPECT_EQ(doodle->pixelAt(300, 300 + 28).a, 0);
     tapNode(display->getSaveItem());
     EXPECT_TRUE(std::filesystem::exists(writablePath() + "0.png"));
     EXPECT_EQ(bridgeCalls("saveToAlbumWithFile"), 1);

@@ -3,6 +3,7 @@
 // the cross-fade ends; pictures by cake type; the bar's gift button against the left edge.
 #include "../common/StepPlay.h"
 
+#include "engine/audio/SoundCall.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Layer.h"
@@ -94,6 +95,25 @@ TEST_F(OvenStepTest, PressingNextAtOnceLeavesWithTheCrossFadeUnfinished) {
     EXPECT_NE(stepUntilRunning<CK_OrnamentCakeScene>(1.5), nullptr);
     EXPECT_TRUE(sound().activeEffects().empty() ||
                 sound().effectFile(sound().activeEffects().front()) == "sub_button.wav");
+}
+
+TEST_F(OvenStepTest, LeavingMidBakeStopsTheTicking) {
+    runScene(CK_BakeCakeScene::scene());
+    auto* oven = running<CK_BakeCakeScene>();
+    fullTurn(oven);
+    stepSeconds(1);
+    auto ticks = [&] {
+        int n = 0;
+        for (const engine::SoundCall& c : sound().callsOf(engine::SoundCall::Kind::PlayEffect))
+            if (c.file == "time_count.mp3") ++n;
+        return n;
+    };
+    ASSERT_GT(ticks(), 0);
+    director().replaceScene(engine::Scene::create());
+    step();
+    const int before = ticks();
+    stepSeconds(3);
+    EXPECT_EQ(ticks(), before);
 }
 
 TEST_F(OvenStepTest, CakePicturesFollowTheCakeTypeWithTheCheesecakeForEveryOther) {

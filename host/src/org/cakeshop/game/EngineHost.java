@@ -36,6 +36,9 @@ final class EngineHost {
 
     static native void nativeResume();
 
+    /** Replaces the running scene with the test menu (any recipe line's first step). */
+    static native void nativeShowTestMenu();
+
     /** True while the director has a scene to run (popping the last one ends it). */
     static native boolean nativeIsRunning();
 

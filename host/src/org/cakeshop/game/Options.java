@@ -7,13 +7,16 @@ final class Options {
     static final String USAGE = String.join("\n",
         "usage: run-host [--headless] [--size WxH] [--assets DIR] [--writable DIR]",
         "                [--script FILE] [--library FILE] [--scale F] [--bridge-variant NAME]",
+        "                [--test-menu]",
         "  --headless        no window; runs --script and exits",
         "  --size WxH        surface size in pixels (default 480x800)",
         "  --assets DIR      asset folder (default: the build tree's assets)",
         "  --writable DIR    writable folder: settings store, screenshots, album, outbox",
         "  --script FILE     input script (headless mode)",
         "  --scale F         window zoom (default: fit the screen)",
-        "  --bridge-variant  full (default) or missing-showInmobi");
+        "  --bridge-variant  full (default) or missing-showInmobi",
+        "  --test-menu       start on the test menu, which enters any recipe line's first",
+        "                    step, instead of the start screen");
 
     boolean headless;
     int width = 480;
@@ -23,6 +26,7 @@ final class Options {
     Path script;
     Path library;
     double scale;
+    boolean testMenu;
 
     /** Thrown for a bad command line; the message is shown with the usage. */
     static final class UsageException extends Exception {
@@ -48,6 +52,7 @@ final class Options {
                 case "--script" -> o.script = Path.of(value(args, ++i, a));
                 case "--library" -> o.library = Path.of(value(args, ++i, a));
                 case "--scale" -> o.scale = parseScale(value(args, ++i, a));
+                case "--test-menu" -> o.testMenu = true;
                 case "--help", "-h" -> throw new UsageException("");
                 default -> throw new UsageException("unknown option: " + a);
             }
