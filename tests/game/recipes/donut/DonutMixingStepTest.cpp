@@ -7,7 +7,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "foundation/KRMessageSprite.h"
-#include "recipes/common/StepStandInScene.h"
+#include "recipes/donut/DT_RollingPinScene.h"
 
 using Stage = CK_ChargingHandleScene::Stage;
 
@@ -174,9 +174,7 @@ TEST_F(DonutMixingStepTest, StirringFadesTheThreeWhitesTheSugarTheSaltAndTheMilk
     }
     EXPECT_EQ(mixing->getSaltInBowl()->getRotation(), 30 + 126);
     ASSERT_TRUE(pressNext(mixing));
-    auto* rolling = stepUntilRunning<StepStandInScene>(1.0);
-    ASSERT_NE(rolling, nullptr);
-    EXPECT_EQ(rolling->getStepName(), "DT_RollingPinScene");
+    EXPECT_NE(stepUntilRunning<DT_RollingPinScene>(1.0), nullptr);
 }
 
 TEST_F(DonutMixingStepTest, EnteringAgainAfterAPushedSceneStopsTheStirringSoundUntilTheNextMove) {
