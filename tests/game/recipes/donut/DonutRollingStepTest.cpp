@@ -7,7 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/MenuItemImage.h"
 #include "hall/CH_CommonTopToolBarLayer.h"
-#include "recipes/common/StepStandInScene.h"
+#include "recipes/donut/DT_MakeDonutShapeScene.h"
 #include "recipes/donut/DT_RollingPinScene.h"
 
 using Stage = DT_RollingPinScene::Stage;
@@ -151,9 +151,7 @@ TEST_F(DonutRollingStepTest, TwoTimedStagesOfStrokesThenNextAndNoRollSoundAfterT
 
     ASSERT_TRUE(pressNext(rolling));
     EXPECT_EQ(plays("sub_button.wav"), 1);
-    auto* cutting = stepUntilRunning<StepStandInScene>(1.0);
-    ASSERT_NE(cutting, nullptr);
-    EXPECT_EQ(cutting->getStepName(), "DT_MakeDonutShapeScene");
+    EXPECT_NE(stepUntilRunning<DT_MakeDonutShapeScene>(1.0), nullptr);
 }
 
 }  // namespace
