@@ -7,7 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/MenuItemImage.h"
 #include "foundation/GameSharedService.h"
-#include "recipes/common/StepStandInScene.h"
+#include "recipes/donut/DT_FryDonutScene.h"
 #include "recipes/donut/DT_MakeDonutShapeScene.h"
 
 #include <cmath>
@@ -136,9 +136,7 @@ TEST_F(DonutCuttingStepTest, ReleasedInsideTheMouldMovesAtEightyPointsASecondThe
         EXPECT_EQ(mould->getOpacity(), 0);
     }
     ASSERT_TRUE(pressNext(cutting));
-    auto* frying = stepUntilRunning<StepStandInScene>(1.0);
-    ASSERT_NE(frying, nullptr);
-    EXPECT_EQ(frying->getStepName(), "DT_FryDonutScene");
+    EXPECT_NE(stepUntilRunning<DT_FryDonutScene>(1.0), nullptr);
 }
 
 }  // namespace
