@@ -58,11 +58,17 @@ const DecorateLook CK_OrnamentCakeScene::kCheesecakeLook = {
 
 CK_OrnamentCakeScene::~CK_OrnamentCakeScene() = default;
 
-engine::Scene* CK_OrnamentCakeScene::scene() {
-    engine::TextureCache::instance().removeUnusedTextures();
-    CK_OrnamentCakeScene* layer = create();
+engine::Scene* CK_OrnamentCakeScene::scene() { return sceneOf<CK_OrnamentCakeScene>(); }
+
+engine::Scene* CK_OrnamentCakeScene::assembleScene(CK_OrnamentCakeScene* layer, const char* sceneBackground) {
     engine::Scene* scene = engine::Scene::create();
     if (!layer || !scene) return nullptr;
+    if (sceneBackground) {
+        QBBgLayer* background = QBBgLayer::layerWithFile(sceneBackground);
+        if (!background) return nullptr;
+        scene->addChild(background, 0);
+        layer->backgroundLayer = background;
+    }
     scene->addChild(layer, 1);
     scene->addChild(layer->adLayer.get(), 3);
     scene->addChild(layer->tabLayer.get(), 2);
@@ -119,15 +125,7 @@ void CK_OrnamentCakeScene::loadingUIContentController() {
     changeMainLayerBG(1);
     createTopToolMenuItems();
 
-    cakeLayer = engine::RefPtr<engine::Layer>(engine::Layer::create());
-    mainLayer->addChild(cakeLayer.get(), 2);
-    cakeSprite = StepPictures::sprite(getCakeJamFileName(cakeType));
-    cakeSprite->setPosition(at(0.5f, 0.34f));
-    cakeLayer->addChild(cakeSprite, 1);
-
-    plateSprite = StepPictures::sprite(look.plate);
-    plateSprite->setPosition(at(0.5f, 0.25f));
-    mainLayer->addChild(plateSprite, 0);
+    buildCake();
 
     toppingLayer = engine::RefPtr<engine::Layer>(engine::Layer::create());
     mainLayer->addChild(toppingLayer.get(), 3);
@@ -142,9 +140,21 @@ void CK_OrnamentCakeScene::loadingUIContentController() {
     buttonLayer->addChild(undoMenu);
 }
 
+void CK_OrnamentCakeScene::buildCake() {
+    cakeLayer = engine::RefPtr<engine::Layer>(engine::Layer::create());
+    mainLayer->addChild(cakeLayer.get(), 2);
+    cakeSprite = StepPictures::sprite(getCakeJamFileName(cakeType));
+    cakeSprite->setPosition(at(0.5f, 0.34f));
+    cakeLayer->addChild(cakeSprite, 1);
+
+    plateSprite = StepPictures::sprite(look.plate);
+    plateSprite->setPosition(at(look.platePosition.x, look.platePosition.y));
+    mainLayer->addChild(plateSprite, 0);
+}
+
 void CK_OrnamentCakeScene::changeMainLayerBG(int index) {
     if (index < 1 || index > 20) return;
-    const char* picture = ui("bj_bj_1.jpg");
+    const char* picture = look.background ? look.background : ui("bj_bj_1.jpg");
     if (!backgroundLayer) {
         backgroundLayer = QBBgLayer::layerWithFile(picture);
         if (backgroundLayer) mainLayer->addChild(backgroundLayer, 0);
@@ -158,7 +168,7 @@ void CK_OrnamentCakeScene::createTopToolMenuItems() {
     float itemWidth = 0;
     for (int i = 0; i < 4; ++i) {
         engine::MenuItemImage* item = engine::MenuItemImage::create(
-            ui("slx_kdt.png"), ui("slx_kdtx.png"), this,
+            look.tabNormal, look.tabSelected, this,
             engine::menuSelector(&CK_OrnamentCakeScene::selectToolMenuItemMenuCallFunc));
         if (!item) continue;
         item->setTag(kFirstTabTag + i);
@@ -169,8 +179,8 @@ void CK_OrnamentCakeScene::createTopToolMenuItems() {
         item->setVisible(look.tabs[i].shown);
         menu->addChild(item);
     }
-    menu->setPosition(at(0.4f, 0.69f));
-    menu->alignItemsHorizontallyWithPadding((designSize.width - 4 * itemWidth) / 5);
+    menu->setPosition(at(look.tabMenuPosition.x, look.tabMenuPosition.y));
+    menu->alignItemsHorizontallyWithPadding((designSize.width - 4 * itemWidth) / 5 + look.tabPaddingAdjust);
     tabLayer->addChild(menu);
 }
 
@@ -180,15 +190,18 @@ void CK_OrnamentCakeScene::initRenderTextureLayer() {
     scratchTexture = engine::RefPtr<engine::RenderTexture>(StepTextures::designTexture(designSize));
     if (!jamTexture) return;
     cakeLayer->addChild(jamTexture, 10, kJamTextureTag);
-    if (cakeSprite) {
-        StepTextures::drawInto(jamTexture, cakeSprite);
-        cakeSprite->removeFromParent();
-        cakeSprite = nullptr;
-    }
+    bakeCakeIntoTexture();
     stampTexture = StepTextures::designTexture(designSize);
     if (!stampTexture) return;
     stampTexture->setVisible(false);
     toppingLayer->addChild(stampTexture, 1, kStampTextureTag);
+}
+
+void CK_OrnamentCakeScene::bakeCakeIntoTexture() {
+    if (!cakeSprite) return;
+    StepTextures::drawInto(jamTexture, cakeSprite);
+    cakeSprite->removeFromParent();
+    cakeSprite = nullptr;
 }
 
 // --- tabs and the picker --------------------------------------------------------------
@@ -199,7 +212,7 @@ void CK_OrnamentCakeScene::selectToolMenuItemMenuCallFunc(engine::Ref* sender) {
     if (index < 0 || index > 3) return;
     engine::SoundEngine::getInstance()->playEffect("main_button.wav");
     jamPaintingOn = false;
-    undoMenu->setVisible(true);
+    if (look.undoShownBy == UndoShownBy::TabTap) undoMenu->setVisible(true);
     const DecorateTab& tab = look.tabs[index];
     tabKind = index + 1;
     pickerCellCount = tab.cells;
@@ -223,7 +236,7 @@ QBMenuLockItemImage* CK_OrnamentCakeScene::itemInScrollViewAtIndex(QBScrollView*
 
     // The family's quarter rule is asked first, then this scene's fixed start replaces it.
     lockStart = QBUtilities::getBeginAddLockIndex(this, view, 0.25f);
-    lockStart = look.lockStart;
+    if (look.lockStart >= 0) lockStart = look.lockStart;
     CH_CakeInfo* cake = QBUtilities::getCakeByIndex(cakeType - 1);
     const bool setBought =
         cake && engine::SettingsStore::instance().getBoolForKey(cake->getDecorationKeyName().c_str(), false);
@@ -241,12 +254,14 @@ void CK_OrnamentCakeScene::selectCellInScrollItemMenuCallFunc(engine::Ref* sende
     QBScrollView::removePopScrollView();
     const int tag = cell->getTag();
     pickedKind = tag / 10000;
+    if (look.undoShownBy == UndoShownBy::AnyCellPick) undoMenu->setVisible(true);
     if (cell->isLocked) {
         if (engine::Scene* running = engine::Director::getInstance()->getRunningScene())
             if (CH_GetAllToppingDialog* dialog = CH_GetAllToppingDialog::create(nullptr))
                 running->addChild(dialog, 50);
         return;
     }
+    if (look.undoShownBy == UndoShownBy::OpenCellPick) undoMenu->setVisible(true);
     pickCell(pickedKind, tag - pickedKind * 10000);
 }
 
@@ -263,6 +278,10 @@ void CK_OrnamentCakeScene::pickCell(int kind, int n) {
         changedJamRenderTexture();
         return;
     }
+    placeTopping(tab, n);
+}
+
+void CK_OrnamentCakeScene::placeTopping(const DecorateTab& tab, int n) {
     const std::string picture = picturePath(tab.resultPattern, n);
     pendingTopping = KRTouchableSprite::spriteWithFileName(picture.c_str());
     if (!pendingTopping) return;
@@ -363,7 +382,11 @@ void CK_OrnamentCakeScene::transitionNextScene() {
     if (!flattened) return;
     StepTextures::drawInto(flattened, cakeLayer.get());
     StepTextures::drawInto(flattened, stampTexture);
-    if (engine::Scene* display = DisplayScene::scene(backgroundLayer, plateSprite, flattened, nullptr))
+    if (engine::Scene* display = displayScene(flattened))
         if (auto* slide = engine::TransitionSlideIn::createFromRight(kNextSlideSeconds, display))
             engine::Director::getInstance()->replaceScene(slide);
+}
+
+engine::Scene* CK_OrnamentCakeScene::displayScene(engine::RenderTexture* flattened) {
+    return DisplayScene::scene(backgroundLayer, plateSprite, flattened, nullptr);
 }

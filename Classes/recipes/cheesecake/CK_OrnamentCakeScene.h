@@ -12,6 +12,8 @@
 #pragma once
 
 #include "engine/base/RefPtr.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Scene.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
 #include "foundation/KRTouchableSpriteDelegate.h"
@@ -47,13 +49,24 @@ struct DecorateCakePicture {
     const char* picture;
 };
 
+// Which presses show the Undo button.
+enum class UndoShownBy { TabTap, AnyCellPick, OpenCellPick };
+
 struct DecorateLook {
     DecorateTab tabs[4];            // tags 1000 to 1003, kinds 1 to 4
     const DecorateCakePicture* cakes;  // by cake type
     int cakeCount;
     const char* defaultCake;        // every other type
     const char* plate;
-    int lockStart;                  // the first locked cell of every picker
+    int lockStart;                  // the first locked cell of every picker; -1: the quarter rule
+    // What the look-alike steps change; the defaults are the cheesecake's.
+    const char* background = nullptr;  // in mainLayer; null: "Uicommon/bj_bj_1.jpg"
+    engine::Point platePosition{0.5f, 0.25f};
+    const char* tabNormal = "Uicommon/slx_kdt.png";
+    const char* tabSelected = "Uicommon/slx_kdtx.png";
+    engine::Point tabMenuPosition{0.4f, 0.69f};
+    float tabPaddingAdjust = 0;     // added to the even padding of the tab row
+    UndoShownBy undoShownBy = UndoShownBy::TabTap;
 };
 
 class CK_OrnamentCakeScene : public RecipeStepScene,
@@ -75,6 +88,13 @@ public:
     // topLayer z 4, the tool bar z 5; the background lives in mainLayer.
     static engine::Scene* scene();
     static CK_OrnamentCakeScene* create();
+    // The factory of scene() for a look-alike step: `return sceneOf<MyStep>();`. A non-null
+    // `sceneBackground` goes into the scene at z 0 first and becomes backgroundLayer.
+    template <class Step>
+    static engine::Scene* sceneOf(const char* sceneBackground = nullptr) {
+        engine::TextureCache::instance().removeUnusedTextures();
+        return assembleScene(engine::createObject<Step>(), sceneBackground);
+    }
     explicit CK_OrnamentCakeScene(const DecorateLook& look = kCheesecakeLook) : look(look) {}
     ~CK_OrnamentCakeScene() override;
 
@@ -106,7 +126,7 @@ public:
     void selectToolMenuItemMenuCallFunc(engine::Ref* item);
     void selectCellInScrollItemMenuCallFunc(engine::Ref* item);
     void swapToNextScene(engine::Ref* sender = nullptr) override;
-    void unDoToClearRenderTexture(engine::Ref* sender = nullptr);
+    virtual void unDoToClearRenderTexture(engine::Ref* sender = nullptr);
     // The reward wait's poll, every 1/60 s.
     void progressUpdate(float dt);
 
@@ -131,7 +151,15 @@ protected:
     // Not used: Next pays the reward and the finish dialog leads on.
     engine::Scene* nextStepScene() override { return nullptr; }
 
+    static engine::Scene* assembleScene(CK_OrnamentCakeScene* layer, const char* sceneBackground);
+
     virtual void loadingUIContentController();
+    // cakeLayer with the cake, and the plate.
+    virtual void buildCake();
+    // What the cake texture starts from: the cake, drawn in and then taken out.
+    virtual void bakeCakeIntoTexture();
+    // The display scene the finished cake is handed to.
+    virtual engine::Scene* displayScene(engine::RenderTexture* flattened);
     virtual void createTopToolMenuItems();
     virtual void initRenderTextureLayer();
     // The jam chosen last goes under the texture, the one before is baked into it.
@@ -141,6 +169,8 @@ protected:
     virtual void changeMainLayerBG(int index);
     // What a picked open cell of `kind` with 1-based number `n` does.
     virtual void pickCell(int kind, int n);
+    // The topping of `tab` with number n, pending and draggable in toppingLayer.
+    void placeTopping(const DecorateTab& tab, int n);
 
     std::string picturePath(const char* pattern, int n) const;
 

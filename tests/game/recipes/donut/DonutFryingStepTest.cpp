@@ -7,7 +7,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/MenuItemImage.h"
-#include "recipes/common/StepStandInScene.h"
+#include "recipes/donut/DT_OrnamentDonutScene.h"
 #include "recipes/donut/DT_FryDonutScene.h"
 
 #include <cmath>
@@ -179,9 +179,7 @@ TEST_F(DonutFryingStepTest, TheFrySoundRepeatsEveryTwoSecondsUntilNextEvenAfterA
     ASSERT_TRUE(pressNext(frying));
     EXPECT_EQ(plays("sub_button.wav"), 1);
     const int atNext = plays("fry.mp3");
-    auto* decorate = stepUntilRunning<StepStandInScene>(1.0);
-    ASSERT_NE(decorate, nullptr);
-    EXPECT_EQ(decorate->getStepName(), "DT_OrnamentDonutScene");
+    EXPECT_NE(stepUntilRunning<DT_OrnamentDonutScene>(1.0), nullptr);
     stepSeconds(3);
     EXPECT_EQ(plays("fry.mp3"), atNext);
 }
