@@ -13,7 +13,13 @@
 #include "foundation/QBLanguages.h"
 #include "foundation/KRShakeAccelerateSprite.h"
 #include "foundation/KRTouchableSprite.h"
+#include "foundation/QBMenuLockItemImage.h"
+#include "hall/CH_FinishGetCoinsDialog.h"
 #include "recipes/donut/DT_ChargingHandleScene.h"
+#include "recipes/donut/DT_FryDonutScene.h"
+#include "recipes/donut/DT_MakeDonutShapeScene.h"
+#include "recipes/donut/DT_OrnamentDonutScene.h"
+#include "recipes/donut/DT_RollingPinScene.h"
 
 #include <string>
 #include <vector>
@@ -95,6 +101,60 @@ protected:
         mixUpToTheEggs(mixing);
         if (HasFatalFailure()) return;
         mixTheRest(mixing);
+    }
+
+    // The pin onto the lump; the rolling plays by itself; Next.
+    void playRolling() {
+        auto* rolling = stepUntilRunning<DT_RollingPinScene>(2);
+        ASSERT_NE(rolling, nullptr) << "rolling: mixing's Next did not lead here";
+        const engine::Point lump =
+            rolling->getBoardSprite()->convertToWorldSpace(rolling->getDoughLump()->getPosition());
+        dropOn(rolling->getPinSprite(), lump);
+        ASSERT_EQ(rolling->getStage(), DT_RollingPinScene::Stage::VerticalStrokes) << "rolling: the pin did not start it";
+        ASSERT_TRUE(pressNext(rolling, 5)) << "rolling: no Next after rolling";
+    }
+
+    // The mould onto the dough; Next.
+    void playCutting() {
+        auto* cutting = stepUntilRunning<DT_MakeDonutShapeScene>(2);
+        ASSERT_NE(cutting, nullptr) << "cutting: rolling's Next did not lead here";
+        const engine::Point dough = cutting->getMainLayer()->convertToWorldSpace(cutting->getDoughSheet()->getPosition());
+        dropOn(cutting->getMouldSprite(), dough);
+        ASSERT_EQ(cutting->getStage(), DT_MakeDonutShapeScene::Stage::Cutting) << "cutting: the mould did not cut";
+        ASSERT_TRUE(pressNext(cutting, 3)) << "cutting: no Next after the cut";
+    }
+
+    // The raw donut into the oil, the fried donut onto the plate; Next.
+    void playFrying() {
+        auto* frying = stepUntilRunning<DT_FryDonutScene>(2);
+        ASSERT_NE(frying, nullptr) << "frying: cutting's Next did not lead here";
+        engine::Layer* layer = frying->getMainLayer();
+        dropOn(frying->getRawDonut(), layer->convertToWorldSpace(frying->oilPoint()));
+        ASSERT_EQ(frying->getStage(), DT_FryDonutScene::Stage::Frying) << "frying: the donut did not go into the oil";
+        ASSERT_TRUE(stepUntil([&] { return ready(frying->getFriedDonut()); }, 6)) << "frying: the donut never fried";
+        dropOn(frying->getFriedDonut(), layer->convertToWorldSpace(frying->platePoint()));
+        ASSERT_TRUE(pressNext(frying, 3)) << "frying: no Next after the donut reached the plate";
+    }
+
+    // A topping picked and dragged onto the donut, Next, the reward, OK.
+    void playDecorate() {
+        auto* decorate = stepUntilRunning<DT_OrnamentDonutScene>(2);
+        ASSERT_NE(decorate, nullptr) << "decorate: frying's Next did not lead here";
+        tapNode(testing_support::findByTag(decorate->getTabLayer(), CK_OrnamentCakeScene::kFirstTabTag + 2));
+        stepSeconds(0.4);
+        auto* cell = dynamic_cast<QBMenuLockItemImage*>(testing_support::findByTag(runningScene(), 30001));
+        ASSERT_NE(cell, nullptr) << "decorate: the topping picker did not open";
+        tapNode(cell);
+        stepSeconds(0.4);
+        ASSERT_NE(decorate->getPendingTopping(), nullptr) << "decorate: no topping";
+        dropOn(decorate->getPendingTopping(), {200, 170});
+        tapNode(decorate->getNextItem());
+        ASSERT_TRUE(stepUntil([&] { return decorate->getStage() == CK_OrnamentCakeScene::Stage::Finished; }, 6))
+            << "decorate: the reward never arrived";
+        stepSeconds(0.3);
+        engine::Node* ok = testing_support::findByPicture(decorate->getFinishDialog(), "UiHall/ui_done_1.png");
+        ASSERT_NE(ok, nullptr) << "decorate: the finish dialog has no OK";
+        tapNode(ok);
     }
 };
 
