@@ -178,7 +178,7 @@ void CK_ChargingHandleScene::readyToPourOut() {
         pouringFlourBag->removeFromParent();
         pouringFlourBag = nullptr;
     }
-    if (!look.milkHintOnArrival) showTip("tilt_milk");
+    showMilkTip();
 
     milkPourSprite = StepPictures::sprite(ui("tool_gj_5.png"));
     milkPourSprite->setPosition(at(look.milkPour.x, look.milkPour.y));
@@ -199,13 +199,13 @@ void CK_ChargingHandleScene::readyToPourOut() {
                             engine::callfuncNDSelector(&CK_ChargingHandleScene::readyToPourOutMilkCallFunc));
 }
 
+void CK_ChargingHandleScene::showMilkTip() { showTip("tilt_milk"); }
+
 void CK_ChargingHandleScene::readyToPourOutMilkCallFunc(engine::Node*, void*) {
     if (!milkCarton) return;
     milkCarton->setAccelerometerEnabled(true);
     milkCarton->setTouchEnabled(true);
     milkCarton->startAccelerateTipAction();
-    if (look.milkHintOnArrival)
-        tipBubble = makeTipBubble(buttonLayer.get(), "tilt_milk", at(0.5f, 0.1f), kTipZ, true);
 }
 
 void CK_ChargingHandleScene::startPourOut(KRPourOutAccelerateSprite* carton) {

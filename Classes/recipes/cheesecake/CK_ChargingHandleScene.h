@@ -36,9 +36,6 @@ struct MixingLook {
     engine::Point sugarStream;  // fractions of the shaker's size
     float eggRowY;
     float cheeseStartX;       // times w, plus the cheese's width
-    // The milk hint: false, the bubble shows it as the carton starts to slide in; true, a new
-    // bubble is made when the carton has arrived (the faded old one stays in its layer).
-    bool milkHintOnArrival = false;
 };
 
 class CK_ChargingHandleScene : public RecipeStepScene,
@@ -121,6 +118,8 @@ protected:
     virtual void updateFlourSchedule(float dt);
     virtual void endPoourOutFlourCallFun(engine::Node* stream);
     virtual void readyToPourOut();
+    // The milk's hint, as the carton starts to slide in.
+    virtual void showMilkTip();
     virtual void readyToPourOutMilkCallFunc(engine::Node* node, void* data);
     virtual void stopMilkPourOutFlour();
     virtual void readyToAddSugarFlour(engine::Node* carton);

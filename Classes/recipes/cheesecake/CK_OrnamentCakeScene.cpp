@@ -60,7 +60,7 @@ CK_OrnamentCakeScene::~CK_OrnamentCakeScene() = default;
 
 engine::Scene* CK_OrnamentCakeScene::scene() { return sceneOf<CK_OrnamentCakeScene>(); }
 
-engine::Scene* CK_OrnamentCakeScene::assembleScene(CK_OrnamentCakeScene* layer, const char* sceneBackground) {
+engine::Scene* CK_OrnamentCakeScene::assemble(CK_OrnamentCakeScene* layer, const char* sceneBackground) {
     engine::Scene* scene = engine::Scene::create();
     if (!layer || !scene) return nullptr;
     if (sceneBackground) {
@@ -90,6 +90,10 @@ bool CK_OrnamentCakeScene::init() {
     cakeType = GameSharedService::getGameInstance()->cakeType;
     loadingUIContentController();
     initRenderTextureLayer();
+    return texturesReady();
+}
+
+bool CK_OrnamentCakeScene::texturesReady() const {
     return jamTexture && stampTexture && scratchTexture && brushSprite;
 }
 
@@ -125,7 +129,13 @@ void CK_OrnamentCakeScene::loadingUIContentController() {
     changeMainLayerBG(1);
     createTopToolMenuItems();
 
+    cakeLayer = engine::RefPtr<engine::Layer>(engine::Layer::create());
+    mainLayer->addChild(cakeLayer.get(), 2);
     buildCake();
+
+    plateSprite = StepPictures::sprite(look.plate);
+    plateSprite->setPosition(at(look.platePosition.x, look.platePosition.y));
+    mainLayer->addChild(plateSprite, 0);
 
     toppingLayer = engine::RefPtr<engine::Layer>(engine::Layer::create());
     mainLayer->addChild(toppingLayer.get(), 3);
@@ -141,20 +151,16 @@ void CK_OrnamentCakeScene::loadingUIContentController() {
 }
 
 void CK_OrnamentCakeScene::buildCake() {
-    cakeLayer = engine::RefPtr<engine::Layer>(engine::Layer::create());
-    mainLayer->addChild(cakeLayer.get(), 2);
     cakeSprite = StepPictures::sprite(getCakeJamFileName(cakeType));
     cakeSprite->setPosition(at(0.5f, 0.34f));
     cakeLayer->addChild(cakeSprite, 1);
-
-    plateSprite = StepPictures::sprite(look.plate);
-    plateSprite->setPosition(at(look.platePosition.x, look.platePosition.y));
-    mainLayer->addChild(plateSprite, 0);
 }
+
+const char* CK_OrnamentCakeScene::backgroundPicture() const { return ui("bj_bj_1.jpg"); }
 
 void CK_OrnamentCakeScene::changeMainLayerBG(int index) {
     if (index < 1 || index > 20) return;
-    const char* picture = look.background ? look.background : ui("bj_bj_1.jpg");
+    const char* picture = backgroundPicture();
     if (!backgroundLayer) {
         backgroundLayer = QBBgLayer::layerWithFile(picture);
         if (backgroundLayer) mainLayer->addChild(backgroundLayer, 0);
@@ -191,10 +197,7 @@ void CK_OrnamentCakeScene::initRenderTextureLayer() {
     if (!jamTexture) return;
     cakeLayer->addChild(jamTexture, 10, kJamTextureTag);
     bakeCakeIntoTexture();
-    stampTexture = StepTextures::designTexture(designSize);
-    if (!stampTexture) return;
-    stampTexture->setVisible(false);
-    toppingLayer->addChild(stampTexture, 1, kStampTextureTag);
+    makeStampTexture();
 }
 
 void CK_OrnamentCakeScene::bakeCakeIntoTexture() {
@@ -202,6 +205,13 @@ void CK_OrnamentCakeScene::bakeCakeIntoTexture() {
     StepTextures::drawInto(jamTexture, cakeSprite);
     cakeSprite->removeFromParent();
     cakeSprite = nullptr;
+}
+
+void CK_OrnamentCakeScene::makeStampTexture() {
+    stampTexture = StepTextures::designTexture(designSize);
+    if (!stampTexture) return;
+    stampTexture->setVisible(false);
+    toppingLayer->addChild(stampTexture, 1, kStampTextureTag);
 }
 
 // --- tabs and the picker --------------------------------------------------------------
@@ -212,7 +222,7 @@ void CK_OrnamentCakeScene::selectToolMenuItemMenuCallFunc(engine::Ref* sender) {
     if (index < 0 || index > 3) return;
     engine::SoundEngine::getInstance()->playEffect("main_button.wav");
     jamPaintingOn = false;
-    if (look.undoShownBy == UndoShownBy::TabTap) undoMenu->setVisible(true);
+    if (undoShownByTab()) undoMenu->setVisible(true);
     const DecorateTab& tab = look.tabs[index];
     tabKind = index + 1;
     pickerCellCount = tab.cells;
@@ -252,16 +262,15 @@ void CK_OrnamentCakeScene::selectCellInScrollItemMenuCallFunc(engine::Ref* sende
     if (!cell) return;
     engine::SoundEngine::getInstance()->playEffect("main_button.wav");
     QBScrollView::removePopScrollView();
+    if (!undoShownByTab() && (undoShownByLockedPick() || !cell->isLocked)) undoMenu->setVisible(true);
     const int tag = cell->getTag();
     pickedKind = tag / 10000;
-    if (look.undoShownBy == UndoShownBy::AnyCellPick) undoMenu->setVisible(true);
     if (cell->isLocked) {
         if (engine::Scene* running = engine::Director::getInstance()->getRunningScene())
             if (CH_GetAllToppingDialog* dialog = CH_GetAllToppingDialog::create(nullptr))
                 running->addChild(dialog, 50);
         return;
     }
-    if (look.undoShownBy == UndoShownBy::OpenCellPick) undoMenu->setVisible(true);
     pickCell(pickedKind, tag - pickedKind * 10000);
 }
 
@@ -278,14 +287,13 @@ void CK_OrnamentCakeScene::pickCell(int kind, int n) {
         changedJamRenderTexture();
         return;
     }
-    placeTopping(tab, n);
+    addPendingTopping(picturePath(tab.resultPattern, n), at(0.5f, 0.4f));
 }
 
-void CK_OrnamentCakeScene::placeTopping(const DecorateTab& tab, int n) {
-    const std::string picture = picturePath(tab.resultPattern, n);
+void CK_OrnamentCakeScene::addPendingTopping(const std::string& picture, engine::Point start) {
     pendingTopping = KRTouchableSprite::spriteWithFileName(picture.c_str());
     if (!pendingTopping) return;
-    pendingTopping->setPosition(at(0.5f, 0.4f));
+    pendingTopping->setPosition(start);
     pendingTopping->setDelegate(this);
     toppingLayer->addChild(pendingTopping, 1);
 }

@@ -12,10 +12,9 @@
 #pragma once
 
 #include "engine/base/RefPtr.h"
-#include "engine/render/TextureCache.h"
-#include "engine/scene/Scene.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
 #include "foundation/KRTouchableSpriteDelegate.h"
 #include "foundation/QBScrollViewDelegate.h"
 #include "hall/CH_CommonTopToolBarDelegate.h"
@@ -49,9 +48,6 @@ struct DecorateCakePicture {
     const char* picture;
 };
 
-// Which presses show the Undo button.
-enum class UndoShownBy { TabTap, AnyCellPick, OpenCellPick };
-
 struct DecorateLook {
     DecorateTab tabs[4];            // tags 1000 to 1003, kinds 1 to 4
     const DecorateCakePicture* cakes;  // by cake type
@@ -59,14 +55,12 @@ struct DecorateLook {
     const char* defaultCake;        // every other type
     const char* plate;
     int lockStart;                  // the first locked cell of every picker; -1: the quarter rule
-    // What the look-alike steps change; the defaults are the cheesecake's.
-    const char* background = nullptr;  // in mainLayer; null: "Uicommon/bj_bj_1.jpg"
+    // Where the look-alike steps place things differently; the defaults are the cheesecake's.
     engine::Point platePosition{0.5f, 0.25f};
     const char* tabNormal = "Uicommon/slx_kdt.png";
     const char* tabSelected = "Uicommon/slx_kdtx.png";
     engine::Point tabMenuPosition{0.4f, 0.69f};
     float tabPaddingAdjust = 0;     // added to the even padding of the tab row
-    UndoShownBy undoShownBy = UndoShownBy::TabTap;
 };
 
 class CK_OrnamentCakeScene : public RecipeStepScene,
@@ -93,7 +87,7 @@ public:
     template <class Step>
     static engine::Scene* sceneOf(const char* sceneBackground = nullptr) {
         engine::TextureCache::instance().removeUnusedTextures();
-        return assembleScene(engine::createObject<Step>(), sceneBackground);
+        return assemble(engine::createObject<Step>(), sceneBackground);
     }
     explicit CK_OrnamentCakeScene(const DecorateLook& look = kCheesecakeLook) : look(look) {}
     ~CK_OrnamentCakeScene() override;
@@ -148,18 +142,13 @@ public:
     CH_FinishGetCoinsDialog* getFinishDialog() const { return finishDialog; }
 
 protected:
+    // The scene around a made layer (null when it is missing).
+    static engine::Scene* assemble(CK_OrnamentCakeScene* layer, const char* sceneBackground = nullptr);
+
     // Not used: Next pays the reward and the finish dialog leads on.
     engine::Scene* nextStepScene() override { return nullptr; }
 
-    static engine::Scene* assembleScene(CK_OrnamentCakeScene* layer, const char* sceneBackground);
-
     virtual void loadingUIContentController();
-    // cakeLayer with the cake, and the plate.
-    virtual void buildCake();
-    // What the cake texture starts from: the cake, drawn in and then taken out.
-    virtual void bakeCakeIntoTexture();
-    // The display scene the finished cake is handed to.
-    virtual engine::Scene* displayScene(engine::RenderTexture* flattened);
     virtual void createTopToolMenuItems();
     virtual void initRenderTextureLayer();
     // The jam chosen last goes under the texture, the one before is baked into it.
@@ -169,8 +158,26 @@ protected:
     virtual void changeMainLayerBG(int index);
     // What a picked open cell of `kind` with 1-based number `n` does.
     virtual void pickCell(int kind, int n);
-    // The topping of `tab` with number n, pending and draggable in toppingLayer.
-    void placeTopping(const DecorateTab& tab, int n);
+
+    // Where a look-alike step differs (the cheesecake's answers in the base):
+    // the cake sprite by cake type in cakeLayer, before the textures are made;
+    virtual void buildCake();
+    // the background picture in mainLayer, which Undo brings back;
+    virtual const char* backgroundPicture() const;
+    // whether a tab tap shows Undo (otherwise every cell pick does, locked ones included);
+    virtual bool undoShownByTab() const { return true; }
+    // when no tab tap shows it, whether a locked cell's pick shows Undo too;
+    virtual bool undoShownByLockedPick() const { return true; }
+    // what the cake texture starts from (the cake, drawn in and then taken out);
+    virtual void bakeCakeIntoTexture();
+    // the display scene the finished cake is handed to.
+    virtual engine::Scene* displayScene(engine::RenderTexture* flattened);
+    // whether init made the textures the step needs.
+    virtual bool texturesReady() const;
+    // A draggable topping at `start` in toppingLayer, pending until it is stamped.
+    void addPendingTopping(const std::string& picture, engine::Point start);
+    // The stamps' texture of the design size in toppingLayer, hidden until the first stamp.
+    void makeStampTexture();
 
     std::string picturePath(const char* pattern, int n) const;
 

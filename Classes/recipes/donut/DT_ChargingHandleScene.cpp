@@ -23,7 +23,7 @@ const engine::Point kSaltStream(0.5f, 0.9f);
 }  // namespace
 
 const MixingLook DT_ChargingHandleScene::kDonutMixing = {
-    &QBUtilities::scaleLayerToLeftTop, 0.8f, {0.37f, 0.53f}, {0.5f, 0.9f}, 0.73f, 1.8f, true};
+    &QBUtilities::scaleLayerToLeftTop, 0.8f, {0.37f, 0.53f}, {0.5f, 0.9f}, 0.73f, 1.8f};
 
 engine::Scene* DT_ChargingHandleScene::scene() { return sceneOf<DT_ChargingHandleScene>(); }
 
@@ -36,6 +36,14 @@ engine::Scene* DT_ChargingHandleScene::nextStepScene() { return DT_RollingPinSce
 void DT_ChargingHandleScene::onEnter() {
     CK_ChargingHandleScene::onEnter();
     if (whisk) didEndMovingSprite(whisk);
+}
+
+// --- the milk's hint: a new bubble once the carton has arrived ----------------------
+
+void DT_ChargingHandleScene::readyToPourOutMilkCallFunc(engine::Node* node, void* data) {
+    CK_ChargingHandleScene::readyToPourOutMilkCallFunc(node, data);
+    // The faded bubble of the flour stays in the layer.
+    tipBubble = makeTipBubble(buttonLayer.get(), "tilt_milk", at(0.5f, 0.1f), kTipZ, true);
 }
 
 // --- the salt -------------------------------------------------------------------------

@@ -44,6 +44,9 @@ public:
 
 protected:
     engine::Scene* nextStepScene() override;
+    // The milk's hint is not shown as the carton slides in, but on a new bubble once it has arrived.
+    void showMilkTip() override {}
+    void readyToPourOutMilkCallFunc(engine::Node* node, void* data) override;
 
     // The salt stage, between the sugar and the eggs.
     void readyToAddSaltFlour(engine::Node* sugarShakerLeft);

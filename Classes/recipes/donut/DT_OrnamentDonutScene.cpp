@@ -11,14 +11,14 @@ const DecorateLook DT_OrnamentDonutScene::kDonutLook = {
     "Donut/dn_wct_ttq_1.png",
     "Donut/dn_wct_pzt.png",
     -1,
-    "Uicommon/zl_bgt_bgt_1.png",
     {0.5f, 0.34f},
     "Uicommon/slx_kdt.png",
     "Uicommon/slx_kdtx.png",
     {0.3f, 0.71f},
-    0,
-    UndoShownBy::AnyCellPick};
+    0};
 
 engine::Scene* DT_OrnamentDonutScene::scene() { return sceneOf<DT_OrnamentDonutScene>(); }
 
 DT_OrnamentDonutScene* DT_OrnamentDonutScene::create() { return engine::createObject<DT_OrnamentDonutScene>(); }
+
+const char* DT_OrnamentDonutScene::backgroundPicture() const { return "Uicommon/zl_bgt_bgt_1.png"; }

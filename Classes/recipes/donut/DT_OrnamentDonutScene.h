@@ -18,4 +18,8 @@ public:
     static engine::Scene* scene();
     static DT_OrnamentDonutScene* create();
     DT_OrnamentDonutScene() : CK_OrnamentCakeScene(kDonutLook) {}
+
+protected:
+    const char* backgroundPicture() const override;
+    bool undoShownByTab() const override { return false; }
 };

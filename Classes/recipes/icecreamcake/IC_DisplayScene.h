@@ -1,17 +1,31 @@
-// PLACEHOLDER for the ice-cream cake's own display scene, until it is built: the factory the
-// decorate step calls, leading to the shared display scene over the ice-cream background, so
-// that the finished cake can still be eaten, drawn on, saved, mailed and left with Done.
-// Replace it with the real scene (same factory).
+// The ice-cream cakes' own display (types 8 to 11): the display scene with the cake's
+// pedestal kept whole and a texture of plate, cake and toppings that every tap bites into.
+// The eating hint stays until the first tap, also across a visit to the drawing scene.
 #pragma once
 
-namespace engine {
-class Node;
-class RenderTexture;
-class Scene;
-}  // namespace engine
+#include "hall/DisplayScene.h"
 
-class IC_DisplayScene {
+class IC_DisplayScene : public DisplayScene {
 public:
-    // The cake node (shown whole), the texture of what is eaten, an extra node (may be null).
+    // The decorate step's pedestal (taken over whole), the texture of design size holding
+    // what can be eaten (may be null), and an extra node (may be null).
     static engine::Scene* scene(engine::Node* cake, engine::RenderTexture* texture, engine::Node* extra);
+    static IC_DisplayScene* create();
+
+    bool init() override;
+    // Not the display scene's: coming back from the drawing scene leaves the hint alone.
+    void onEnterTransitionDidFinish() override;
+    // Every tap bites; the first also fades the hint.
+    void ccTouchesBegan(const engine::TouchSet& touches) override;
+
+    bool isHintShowing() const { return hintShowing; }
+
+protected:
+    const char* analyticsEvent() const override { return "IC_DisplayScene"; }
+    void addStandAndTable() override;
+    void addEatHint() override;
+    bool makesOwnEatTexture() const override { return false; }
+
+private:
+    bool hintShowing = true;
 };

@@ -20,15 +20,13 @@ const DecorateLook IC_OrnamentCakeScene::kIceCreamCakeLook = {
     nullptr,
     0,
     nullptr,
-    "IceCreamCake/bjl_dgp.png",
+    "IceCreamCake/ui_pz.png",  // the pedestal: the plate of the model, handed over
     -1,
-    nullptr,
-    {0.5f, 0.3f},
+    {0.5f, 0.28f},
     "IceCreamCake/ui_btl_1.png",
     "IceCreamCake/ui_btl_2.png",
     {0.5f, 0.69f},
-    -5,
-    UndoShownBy::OpenCellPick};
+    -5};
 
 engine::Scene* IC_OrnamentCakeScene::scene() {
     return sceneOf<IC_OrnamentCakeScene>(QBUtilities::getUICommonPath("bj_bj_3.jpg"));
@@ -53,23 +51,17 @@ const NextButtonLook& IC_OrnamentCakeScene::nextButtonLook() const {
 }
 
 void IC_OrnamentCakeScene::buildCake() {
-    cakeLayer = engine::RefPtr<engine::Layer>(engine::Layer::create());
-    mainLayer->addChild(cakeLayer.get(), 2);
-    plateSprite = StepPictures::sprite(look.plate);
-    plateSprite->setPosition(at(look.platePosition.x, look.platePosition.y));
-    cakeLayer->addChild(plateSprite, 1);
+    cakePlate = StepPictures::sprite("IceCreamCake/bjl_dgp.png");
+    cakePlate->setPosition(at(0.5f, 0.3f));
+    cakeLayer->addChild(cakePlate, 1);
     const std::string cake = picturePath("IceCreamCake/bjl_bjl_%d.png", tasteNumber);
     cakeSprite = StepPictures::sprite(cake.c_str());
     cakeSprite->setPosition(at(0.5f, 0.39f));
     cakeLayer->addChild(cakeSprite, 4);
-
-    pedestalSprite = StepPictures::sprite("IceCreamCake/ui_pz.png");
-    pedestalSprite->setPosition(at(0.5f, 0.28f));
-    mainLayer->addChild(pedestalSprite, 0);
 }
 
 void IC_OrnamentCakeScene::bakeCakeIntoTexture() {
-    for (engine::Sprite** sprite : {&plateSprite, &cakeSprite}) {
+    for (engine::Sprite** sprite : {&cakePlate, &cakeSprite}) {
         if (!*sprite) continue;
         StepTextures::drawInto(jamTexture, *sprite);
         (*sprite)->removeFromParent();
@@ -86,7 +78,7 @@ void IC_OrnamentCakeScene::changeMainLayerBG(int index) {
 
 void IC_OrnamentCakeScene::pickCell(int kind, int n) {
     if (kind < 1 || kind > 4) return;
-    placeTopping(look.tabs[kind - 1], n);
+    addPendingTopping(picturePath(look.tabs[kind - 1].resultPattern, n), at(0.5f, 0.4f));
 }
 
 void IC_OrnamentCakeScene::unDoToClearRenderTexture(engine::Ref*) {
@@ -97,5 +89,5 @@ void IC_OrnamentCakeScene::unDoToClearRenderTexture(engine::Ref*) {
 }
 
 engine::Scene* IC_OrnamentCakeScene::displayScene(engine::RenderTexture* flattened) {
-    return IC_DisplayScene::scene(pedestalSprite, flattened, nullptr);
+    return IC_DisplayScene::scene(plateSprite, flattened, nullptr);
 }

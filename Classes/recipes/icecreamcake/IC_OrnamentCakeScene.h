@@ -26,12 +26,13 @@ public:
     // Toppings cleared; the cake and the background stay.
     void unDoToClearRenderTexture(engine::Ref* sender = nullptr) override;
 
-    engine::Sprite* getPedestalSprite() const { return pedestalSprite; }
+    // The model's plate, in mainLayer and handed over, is the pedestal here.
+    engine::Sprite* getPedestalSprite() const { return plateSprite; }
     int getTasteNumber() const { return tasteNumber; }
 
 protected:
     const NextButtonLook& nextButtonLook() const override;
-    // The plate and the cake in cakeLayer, the pedestal in mainLayer.
+    // The plate and the cake of the order's flavour in cakeLayer.
     void buildCake() override;
     // The plate, then the cake, drawn into the texture; both then taken out.
     void bakeCakeIntoTexture() override;
@@ -39,10 +40,13 @@ protected:
     void changeMainLayerBG(int index) override;
     // Every tab's pick is a topping.
     void pickCell(int kind, int n) override;
+    // Undo is shown by a pick of an open cell only.
+    bool undoShownByTab() const override { return false; }
+    bool undoShownByLockedPick() const override { return false; }
     engine::Scene* displayScene(engine::RenderTexture* flattened) override;
 
 private:
     int tasteNumber = 1;  // the order's flavour + 1
-    engine::Sprite* pedestalSprite = nullptr;  // owned by mainLayer until handed over
+    engine::Sprite* cakePlate = nullptr;       // owned by cakeLayer until drawn into the texture
     engine::Sprite* tableSprite = nullptr;     // owned by mainLayer
 };

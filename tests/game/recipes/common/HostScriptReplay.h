@@ -1,8 +1,8 @@
-// Replays a script of the host's integration test inside a game test, at the host's window
-// size: the here-documents of host/run-host-tests.sh.in read back, each command (wait,
-// tap, drag, tilt, screenshot) done as the host does it, the held tilt reported every frame.
-// A screenshot asks the test which scene runs, so the script's points and waits are checked
-// without the JVM.
+// Replays a script of the host's integration test in the game tests: the here-documents of
+// host/run-host-tests.sh.in read by file name, their store lines written to the settings
+// store, and their commands (wait, tap, drag, tilt, screenshot) played at the host's window
+// size, the held tilt reported on every frame as the host does. A screenshot asks the test
+// which step is running, so each one must find the scene it names.
 #pragma once
 
 #include "StepPlay.h"
@@ -34,7 +34,21 @@ inline std::vector<std::string> hostHereDocument(const std::string& file) {
 
 class HostScriptReplayTest : public StepPlayTest {
 protected:
-    // Plays `script`; each screenshot's name is checked against `runningStep()` and kept.
+    // "KEY<tab>VALUE" lines into the store, flushed.
+    void writeStoreLines(const std::vector<std::string>& lines) {
+        for (const std::string& line : lines) {
+            const auto tab = line.find('\t');
+            if (tab == std::string::npos) {
+                ADD_FAILURE() << "a store line without a tab: " << line;
+                continue;
+            }
+            store().setStringForKey(line.substr(0, tab), line.substr(tab + 1));
+        }
+        store().flush();
+    }
+
+    // Plays the commands; returns the screenshots' names (file names without folder and
+    // extension), each checked against `runningStep()`.
     std::vector<std::string> replay(const std::vector<std::string>& script,
                                     const std::function<std::string()>& runningStep) {
         std::vector<std::string> shots;
@@ -73,7 +87,6 @@ protected:
         return shots;
     }
 
-private:
     // Frames with the held tilt reported on each, as the host does.
     void waitFrames(int frames) {
         for (int i = 0; i < frames; ++i) {
