@@ -4,8 +4,8 @@
 // step's own Next hidden until the step is done, and the banner switched on when entering.
 //
 // How a dough step plugs in: derive, pass its DoughLayout to the constructor, let init call
-// DT_DoughStepScene::init (which makes the two layers) and then build; point buttonLayer at
-// the layer that holds its Next menu; its scene() is `return sceneOf<MyStep>();`.
+// DT_DoughStepScene::init (which makes the two layers) and then build, its Next menu in the
+// layer that holds it; its scene() is `return sceneOf<MyStep>();`.
 #pragma once
 
 #include "engine/render/TextureCache.h"

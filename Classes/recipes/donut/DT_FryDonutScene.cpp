@@ -48,7 +48,6 @@ bool DT_FryDonutScene::init() {
     if (!DT_DoughStepScene::init()) return false;
     loadCommonCB();
     QBUtilities::addAdvert(cornerLayer.get());
-    buttonLayer = mainLayer;
 
     engine::Sprite* plate = StepPictures::sprite(donut("yg_pz.png"));
     plate->setPosition(platePoint());
@@ -72,7 +71,7 @@ bool DT_FryDonutScene::init() {
     bubbling->setDelayPerUnit(0.3f);
     oilSprite->runAction(engine::RepeatForever::create(engine::Animate::create(bubbling)));
 
-    makeNextButton(false);
+    makeNextButton(false, mainLayer.get());
 
     // The fried donut waits in the oil, under it, invisible and untouchable.
     const int number = GameSharedService::getGameInstance()->donutMouldIndex + 1;

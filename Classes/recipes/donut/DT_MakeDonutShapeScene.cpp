@@ -48,7 +48,6 @@ std::string DT_MakeDonutShapeScene::getDonutName() { return mouldPicture("dn_mj_
 bool DT_MakeDonutShapeScene::init() {
     if (!DT_DoughStepScene::init()) return false;
     GameSharedService::getGameInstance()->donutMouldIndex = 0;
-    buttonLayer = mainLayer;
     QBUtilities::addAdvert(mainLayer.get());
 
     boardSprite = StepPictures::sprite(donut("bg_gj_gj_gj7.png"));
@@ -60,7 +59,7 @@ bool DT_MakeDonutShapeScene::init() {
 
     makeMould();
     if (!mouldSprite) return false;
-    makeNextButton(false);
+    makeNextButton(false, mainLayer.get());
     tipBubble = makeTipBubble(cornerLayer.get(), "mold_dough", at(0.5f, 0.15f), 8, true);
     return true;
 }

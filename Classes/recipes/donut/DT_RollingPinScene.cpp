@@ -37,7 +37,6 @@ const NextButtonLook& DT_RollingPinScene::nextButtonLook() const {
 bool DT_RollingPinScene::init() {
     if (!DT_DoughStepScene::init()) return false;
     WVAD::showAD(true);
-    buttonLayer = cornerLayer;
 
     boardSprite = StepPictures::sprite(donut("bg_gj_gj_gj7.png"));
     boardSprite->setPosition(at(0.5f, 0.5f));
@@ -51,7 +50,7 @@ bool DT_RollingPinScene::init() {
     doughSheet = StepPictures::childOf(boardSprite, donut("bg_gj_gj_gj9.png"), 2, {0.5f, 0.5f});
     doughSheet->setScale(0.58f);
 
-    if (makeNextButton(false)) cornerLayer->reorderChild(nextItem->getParent(), 1);
+    makeNextButton(false, cornerLayer.get(), 1);
     tipBubble = makeTipBubble(cornerLayer.get(), "roll_dough", at(0.5f, 0.1f), kTipZ, true);
     QBUtilities::addAdvert(mainLayer.get());
     return true;
