@@ -19,7 +19,9 @@
 #include "recipes/fruitcake/FR_FillingMoldScene.h"
 #include "recipes/fruitcake/FR_MakeStrawberryJuicerScene.h"
 #include "recipes/common/StepStandInScene.h"
+#include "recipes/icecreamcake/IC_ChargingHandleScene.h"
 #include "recipes/icecreamcake/IC_DisplayScene.h"
+#include "recipes/icecreamcake/IC_OrnamentCakeScene.h"
 
 #include <ostream>
 #include <string>
@@ -44,9 +46,16 @@ const std::vector<std::string> kJuiceCakeRoad = {"FR_MakeStrawberryJuicerScene",
 const std::vector<std::string> kTeaCakeRoad = {"FR_ChargingHandleScene", "FR_FillingMoldScene", "CK_BakeCakeScene",
                                                "CK_OrnamentCakeScene", "DisplayScene"};
 
+// The ice-cream cakes: their own mould, oven, filling, freezer, decorate and display steps.
+const std::vector<std::string> kIceCreamCakeRoad = {"IC_ChargingHandleScene", "IC_FillingMoldScene",
+                                                    "IC_BakedCakeScene",      "IC_FillingIceCreamScene",
+                                                    "IC_ColdstoreScene",      "IC_OrnamentCakeScene",
+                                                    "IC_DisplayScene"};
+
 // The batter cakes whose every step has landed.
 const Road kRoads[] = {
     {1, kCheesecakeRoad}, {12, kJuiceCakeRoad}, {13, kJuiceCakeRoad}, {14, kTeaCakeRoad}, {15, kJuiceCakeRoad},
+    {8, kIceCreamCakeRoad}, {9, kIceCreamCakeRoad}, {10, kIceCreamCakeRoad}, {11, kIceCreamCakeRoad},
 };
 
 class EveryBatterCakeRoadTest : public recipes_test::CheesecakePlayTest,
@@ -62,6 +71,8 @@ protected:
         if (running<DisplayScene>()) return "DisplayScene";
         if (running<FR_MakeStrawberryJuicerScene>()) return "FR_MakeStrawberryJuicerScene";
         if (running<FR_ChargingHandleScene>()) return "FR_ChargingHandleScene";
+        if (running<IC_ChargingHandleScene>()) return "IC_ChargingHandleScene";
+        if (running<IC_OrnamentCakeScene>()) return "IC_OrnamentCakeScene";
         if (running<FR_FillingMoldScene>()) return "FR_FillingMoldScene";
         if (running<CK_ChargingHandleScene>()) return "CK_ChargingHandleScene";
         if (running<CK_FillingMoldScene>()) return "CK_FillingMoldScene";
@@ -78,10 +89,10 @@ protected:
         if (step == "FR_MakeStrawberryJuicerScene") return playJuicer();
         if (step == "FR_ChargingHandleScene") return playFruitMixing();
         if (step == "FR_FillingMoldScene") return playFruitMould();
-        if (step == "CK_ChargingHandleScene") return playMixing();
+        if (step == "CK_ChargingHandleScene" || step == "IC_ChargingHandleScene") return playMixing();
         if (step == "CK_FillingMoldScene") return playMould();
         if (step == "CK_BakeCakeScene") return playOven();
-        if (step == "CK_OrnamentCakeScene") return playDecorate();
+        if (step == "CK_OrnamentCakeScene" || step == "IC_OrnamentCakeScene") return playDecorate();
         if (step == "IC_FillingMoldScene") return playIceCreamMould();
         if (step == "IC_BakedCakeScene") return playIceCreamOven();
         if (step == "IC_FillingIceCreamScene") return playIceCreamFilling();
