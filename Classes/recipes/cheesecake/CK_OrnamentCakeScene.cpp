@@ -60,9 +60,15 @@ CK_OrnamentCakeScene::~CK_OrnamentCakeScene() = default;
 
 engine::Scene* CK_OrnamentCakeScene::scene() { return sceneOf<CK_OrnamentCakeScene>(); }
 
-engine::Scene* CK_OrnamentCakeScene::assemble(CK_OrnamentCakeScene* layer) {
+engine::Scene* CK_OrnamentCakeScene::assemble(CK_OrnamentCakeScene* layer, const char* sceneBackground) {
     engine::Scene* scene = engine::Scene::create();
     if (!layer || !scene) return nullptr;
+    if (sceneBackground) {
+        QBBgLayer* background = QBBgLayer::layerWithFile(sceneBackground);
+        if (!background) return nullptr;
+        scene->addChild(background, 0);
+        layer->backgroundLayer = background;
+    }
     scene->addChild(layer, 1);
     scene->addChild(layer->adLayer.get(), 3);
     scene->addChild(layer->tabLayer.get(), 2);
@@ -128,7 +134,7 @@ void CK_OrnamentCakeScene::loadingUIContentController() {
     buildCake();
 
     plateSprite = StepPictures::sprite(look.plate);
-    plateSprite->setPosition(at(0.5f, 0.25f));
+    plateSprite->setPosition(at(look.platePosition.x, look.platePosition.y));
     mainLayer->addChild(plateSprite, 0);
 
     toppingLayer = engine::RefPtr<engine::Layer>(engine::Layer::create());
@@ -168,7 +174,7 @@ void CK_OrnamentCakeScene::createTopToolMenuItems() {
     float itemWidth = 0;
     for (int i = 0; i < 4; ++i) {
         engine::MenuItemImage* item = engine::MenuItemImage::create(
-            ui("slx_kdt.png"), ui("slx_kdtx.png"), this,
+            look.tabNormal, look.tabSelected, this,
             engine::menuSelector(&CK_OrnamentCakeScene::selectToolMenuItemMenuCallFunc));
         if (!item) continue;
         item->setTag(kFirstTabTag + i);
@@ -179,8 +185,8 @@ void CK_OrnamentCakeScene::createTopToolMenuItems() {
         item->setVisible(look.tabs[i].shown);
         menu->addChild(item);
     }
-    menu->setPosition(at(0.4f, 0.69f));
-    menu->alignItemsHorizontallyWithPadding((designSize.width - 4 * itemWidth) / 5);
+    menu->setPosition(at(look.tabMenuPosition.x, look.tabMenuPosition.y));
+    menu->alignItemsHorizontallyWithPadding((designSize.width - 4 * itemWidth) / 5 + look.tabPaddingAdjust);
     tabLayer->addChild(menu);
 }
 
@@ -190,12 +196,15 @@ void CK_OrnamentCakeScene::initRenderTextureLayer() {
     scratchTexture = engine::RefPtr<engine::RenderTexture>(StepTextures::designTexture(designSize));
     if (!jamTexture) return;
     cakeLayer->addChild(jamTexture, 10, kJamTextureTag);
-    if (cakeSprite) {
-        StepTextures::drawInto(jamTexture, cakeSprite);
-        cakeSprite->removeFromParent();
-        cakeSprite = nullptr;
-    }
+    bakeCakeIntoTexture();
     makeStampTexture();
+}
+
+void CK_OrnamentCakeScene::bakeCakeIntoTexture() {
+    if (!cakeSprite) return;
+    StepTextures::drawInto(jamTexture, cakeSprite);
+    cakeSprite->removeFromParent();
+    cakeSprite = nullptr;
 }
 
 void CK_OrnamentCakeScene::makeStampTexture() {
@@ -237,7 +246,7 @@ QBMenuLockItemImage* CK_OrnamentCakeScene::itemInScrollViewAtIndex(QBScrollView*
 
     // The family's quarter rule is asked first, then this scene's fixed start replaces it.
     lockStart = QBUtilities::getBeginAddLockIndex(this, view, 0.25f);
-    lockStart = look.lockStart;
+    if (look.lockStart >= 0) lockStart = look.lockStart;
     CH_CakeInfo* cake = QBUtilities::getCakeByIndex(cakeType - 1);
     const bool setBought =
         cake && engine::SettingsStore::instance().getBoolForKey(cake->getDecorationKeyName().c_str(), false);
@@ -253,7 +262,7 @@ void CK_OrnamentCakeScene::selectCellInScrollItemMenuCallFunc(engine::Ref* sende
     if (!cell) return;
     engine::SoundEngine::getInstance()->playEffect("main_button.wav");
     QBScrollView::removePopScrollView();
-    if (!undoShownByTab()) undoMenu->setVisible(true);
+    if (!undoShownByTab() && (undoShownByLockedPick() || !cell->isLocked)) undoMenu->setVisible(true);
     const int tag = cell->getTag();
     pickedKind = tag / 10000;
     if (cell->isLocked) {
@@ -381,7 +390,11 @@ void CK_OrnamentCakeScene::transitionNextScene() {
     if (!flattened) return;
     StepTextures::drawInto(flattened, cakeLayer.get());
     StepTextures::drawInto(flattened, stampTexture);
-    if (engine::Scene* display = DisplayScene::scene(backgroundLayer, plateSprite, flattened, nullptr))
+    if (engine::Scene* display = displayScene(flattened))
         if (auto* slide = engine::TransitionSlideIn::createFromRight(kNextSlideSeconds, display))
             engine::Director::getInstance()->replaceScene(slide);
+}
+
+engine::Scene* CK_OrnamentCakeScene::displayScene(engine::RenderTexture* flattened) {
+    return DisplayScene::scene(backgroundLayer, plateSprite, flattened, nullptr);
 }

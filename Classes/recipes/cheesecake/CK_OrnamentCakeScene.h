@@ -54,7 +54,13 @@ struct DecorateLook {
     int cakeCount;
     const char* defaultCake;        // every other type
     const char* plate;
-    int lockStart;                  // the first locked cell of every picker
+    int lockStart;                  // the first locked cell of every picker; -1: the quarter rule
+    // Where the look-alike steps place things differently; the defaults are the cheesecake's.
+    engine::Point platePosition{0.5f, 0.25f};
+    const char* tabNormal = "Uicommon/slx_kdt.png";
+    const char* tabSelected = "Uicommon/slx_kdtx.png";
+    engine::Point tabMenuPosition{0.4f, 0.69f};
+    float tabPaddingAdjust = 0;     // added to the even padding of the tab row
 };
 
 class CK_OrnamentCakeScene : public RecipeStepScene,
@@ -76,11 +82,12 @@ public:
     // topLayer z 4, the tool bar z 5; the background lives in mainLayer.
     static engine::Scene* scene();
     static CK_OrnamentCakeScene* create();
-    // The factory of scene() for a look-alike step: `return sceneOf<MyStep>();`.
+    // The factory of scene() for a look-alike step: `return sceneOf<MyStep>();`. A non-null
+    // `sceneBackground` goes into the scene at z 0 first and becomes backgroundLayer.
     template <class Step>
-    static engine::Scene* sceneOf() {
+    static engine::Scene* sceneOf(const char* sceneBackground = nullptr) {
         engine::TextureCache::instance().removeUnusedTextures();
-        return assemble(engine::createObject<Step>());
+        return assemble(engine::createObject<Step>(), sceneBackground);
     }
     explicit CK_OrnamentCakeScene(const DecorateLook& look = kCheesecakeLook) : look(look) {}
     ~CK_OrnamentCakeScene() override;
@@ -113,7 +120,7 @@ public:
     void selectToolMenuItemMenuCallFunc(engine::Ref* item);
     void selectCellInScrollItemMenuCallFunc(engine::Ref* item);
     void swapToNextScene(engine::Ref* sender = nullptr) override;
-    void unDoToClearRenderTexture(engine::Ref* sender = nullptr);
+    virtual void unDoToClearRenderTexture(engine::Ref* sender = nullptr);
     // The reward wait's poll, every 1/60 s.
     void progressUpdate(float dt);
 
@@ -136,7 +143,7 @@ public:
 
 protected:
     // The scene around a made layer (null when it is missing).
-    static engine::Scene* assemble(CK_OrnamentCakeScene* layer);
+    static engine::Scene* assemble(CK_OrnamentCakeScene* layer, const char* sceneBackground = nullptr);
 
     // Not used: Next pays the reward and the finish dialog leads on.
     engine::Scene* nextStepScene() override { return nullptr; }
@@ -159,6 +166,12 @@ protected:
     virtual const char* backgroundPicture() const;
     // whether a tab tap shows Undo (otherwise every cell pick does, locked ones included);
     virtual bool undoShownByTab() const { return true; }
+    // when no tab tap shows it, whether a locked cell's pick shows Undo too;
+    virtual bool undoShownByLockedPick() const { return true; }
+    // what the cake texture starts from (the cake, drawn in and then taken out);
+    virtual void bakeCakeIntoTexture();
+    // the display scene the finished cake is handed to.
+    virtual engine::Scene* displayScene(engine::RenderTexture* flattened);
     // whether init made the textures the step needs.
     virtual bool texturesReady() const;
     // A draggable topping at `start` in toppingLayer, pending until it is stamped.

@@ -26,7 +26,9 @@
 #include "recipes/fruitcake/FR_FillingMoldScene.h"
 #include "recipes/fruitcake/FR_MakeStrawberryJuicerScene.h"
 #include "recipes/common/StepStandInScene.h"
+#include "recipes/icecreamcake/IC_ChargingHandleScene.h"
 #include "recipes/icecreamcake/IC_DisplayScene.h"
+#include "recipes/icecreamcake/IC_OrnamentCakeScene.h"
 
 #include <ostream>
 #include <string>
@@ -54,9 +56,16 @@ const std::vector<std::string> kTeaCakeRoad = {"FR_ChargingHandleScene", "FR_Fil
 const std::vector<std::string> kCupcakeRoad = {"CUPC_ChargingHandleScene", "CUPC_SelectCupScene",
                                                "CUPC_BakeCupcakeScene", "CUPC_OrnamentCakeScene", "DisplayScene"};
 
+// The ice-cream cakes: their own mould, oven, filling, freezer, decorate and display steps.
+const std::vector<std::string> kIceCreamCakeRoad = {"IC_ChargingHandleScene", "IC_FillingMoldScene",
+                                                    "IC_BakedCakeScene",      "IC_FillingIceCreamScene",
+                                                    "IC_ColdstoreScene",      "IC_OrnamentCakeScene",
+                                                    "IC_DisplayScene"};
+
 // The batter cakes whose every step has landed.
 const Road kRoads[] = {
     {1, kCheesecakeRoad}, {3, kCupcakeRoad}, {12, kJuiceCakeRoad}, {13, kJuiceCakeRoad}, {14, kTeaCakeRoad}, {15, kJuiceCakeRoad},
+    {8, kIceCreamCakeRoad}, {9, kIceCreamCakeRoad}, {10, kIceCreamCakeRoad}, {11, kIceCreamCakeRoad},
 };
 
 class EveryBatterCakeRoadTest : public recipes_test::CupcakePlayTest,
@@ -77,6 +86,7 @@ protected:
         if (running<IC_ChargingHandleScene>()) return "IC_ChargingHandleScene";
         if (running<FR_MakeStrawberryJuicerScene>()) return "FR_MakeStrawberryJuicerScene";
         if (running<FR_ChargingHandleScene>()) return "FR_ChargingHandleScene";
+        if (running<IC_OrnamentCakeScene>()) return "IC_OrnamentCakeScene";
         if (running<FR_FillingMoldScene>()) return "FR_FillingMoldScene";
         if (running<CK_ChargingHandleScene>()) return "CK_ChargingHandleScene";
         if (running<CK_FillingMoldScene>()) return "CK_FillingMoldScene";
@@ -101,7 +111,7 @@ protected:
         if (step == "CK_ChargingHandleScene") return playCheesecakeMixing();
         if (step == "CK_FillingMoldScene") return playMould<CK_FillingMoldScene>();
         if (step == "CK_BakeCakeScene") return playOven();
-        if (step == "CK_OrnamentCakeScene") return playDecorate();
+        if (step == "CK_OrnamentCakeScene" || step == "IC_OrnamentCakeScene") return playDecorate();
         if (step == "IC_FillingMoldScene") return playIceCreamMould();
         if (step == "IC_BakedCakeScene") return playIceCreamOven();
         if (step == "IC_FillingIceCreamScene") return playIceCreamFilling();
