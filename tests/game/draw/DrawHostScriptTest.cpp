@@ -13,37 +13,20 @@
 #include "foundation/QBBgLayer.h"
 #include "hall/DisplayScene.h"
 
-#include <fstream>
+#include "HostScript.h"
+
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-using engine::Point;
 using namespace PimradDraw;
-
-// The lines of the here-document that writes `file` in the host's test script.
-std::vector<std::string> hereDocument(const std::string& file) {
-    std::ifstream in(std::string(CAKE_SOURCE_DIR) + "/host/run-host-tests.sh.in");
-    std::vector<std::string> lines;
-    std::string line;
-    bool inside = false;
-    while (std::getline(in, line)) {
-        if (inside) {
-            if (line == "SCRIPT") break;
-            lines.push_back(line);
-        } else if (line.find(file) != std::string::npos && line.find("<<'SCRIPT'") != std::string::npos) {
-            inside = true;
-        }
-    }
-    return lines;
-}
 
 class DrawHostScriptTest : public draw_testing::DrawTest {};
 
 TEST_F(DrawHostScriptTest, TheScriptDrawsStampsErasesAndLeaves) {
-    const std::vector<std::string> script = hereDocument("draw/steps.txt");
+    const std::vector<std::string> script = testing_support::hostScriptLines("draw/steps.txt");
     ASSERT_GT(script.size(), 10u);
     setFrameSize(480, 800);
     // The display scene as the cheesecake's decorate step hands it over.
@@ -76,18 +59,9 @@ TEST_F(DrawHostScriptTest, TheScriptDrawsStampsErasesAndLeaves) {
         if (command == "wait") {
             std::string n;
             words >> n;
-            const bool seconds = n.back() == 's';
-            step(seconds ? static_cast<int>(std::stod(n.substr(0, n.size() - 1)) * 60 + 0.5) : std::stoi(n));
+            step(testing_support::hostScriptWaitFrames(n));
             if (!draw) draw = draw_testing::findNode<DrawScene>(director().getRunningScene());
-        } else if (command == "tap") {
-            float x, y;
-            words >> x >> y;
-            input().tap(Point(x, y));
-        } else if (command == "drag") {
-            float x1, y1, x2, y2;
-            int steps;
-            words >> x1 >> y1 >> x2 >> y2 >> steps;
-            input().drag(Point(x1, y1), Point(x2, y2), steps);
+        } else if (testing_support::replayHostScriptTouch(command, words, input())) {
         } else if (command == "screenshot") {
             std::string path;
             words >> path;

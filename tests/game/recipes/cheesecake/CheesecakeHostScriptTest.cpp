@@ -13,32 +13,15 @@
 #include "recipes/cheesecake/CK_FillingMoldScene.h"
 #include "recipes/cheesecake/CK_OrnamentCakeScene.h"
 
-#include <filesystem>
+#include "HostScript.h"
 
-#include <fstream>
+#include <filesystem>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-// The lines of the here-document that writes `file` in the host's test script.
-std::vector<std::string> hereDocument(const std::string& file) {
-    std::ifstream in(std::string(CAKE_SOURCE_DIR) + "/host/run-host-tests.sh.in");
-    std::vector<std::string> lines;
-    std::string line;
-    bool inside = false;
-    while (std::getline(in, line)) {
-        if (inside) {
-            if (line == "SCRIPT") break;
-            lines.push_back(line);
-        } else if (line.find(file) != std::string::npos && line.find("<<'SCRIPT'") != std::string::npos) {
-            inside = true;
-        }
-    }
-    return lines;
-}
 
 class CheesecakeHostScriptTest : public recipes_test::StepPlayTest {
 protected:
@@ -68,8 +51,8 @@ protected:
 };
 
 TEST_F(CheesecakeHostScriptTest, EveryScreenshotShowsTheSceneItNamesAndTheStoreEndsAsTheHostExpects) {
-    std::vector<std::string> script = hereDocument("cheesecake/road.txt");
-    const std::vector<std::string> steps = hereDocument("cheesecake/steps.txt");
+    std::vector<std::string> script = testing_support::hostScriptLines("cheesecake/road.txt");
+    const std::vector<std::string> steps = testing_support::hostScriptLines("cheesecake/steps.txt");
     ASSERT_GT(script.size(), 10u);
     ASSERT_GT(steps.size(), 20u);
     script.insert(script.end(), steps.begin(), steps.end());
@@ -87,17 +70,8 @@ TEST_F(CheesecakeHostScriptTest, EveryScreenshotShowsTheSceneItNamesAndTheStoreE
         if (command == "wait") {
             std::string n;
             words >> n;
-            const bool seconds = n.back() == 's';
-            waitFrames(seconds ? static_cast<int>(std::stod(n.substr(0, n.size() - 1)) * 60 + 0.5) : std::stoi(n));
-        } else if (command == "tap") {
-            float x, y;
-            words >> x >> y;
-            input().tap(engine::Point(x, y));
-        } else if (command == "drag") {
-            float x1, y1, x2, y2;
-            int steps;
-            words >> x1 >> y1 >> x2 >> y2 >> steps;
-            input().drag(engine::Point(x1, y1), engine::Point(x2, y2), steps);
+            waitFrames(testing_support::hostScriptWaitFrames(n));
+        } else if (testing_support::replayHostScriptTouch(command, words, input())) {
         } else if (command == "back") {
             input().pressBack();
         } else if (command == "tilt") {
