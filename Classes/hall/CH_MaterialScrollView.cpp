@@ -17,16 +17,15 @@
 #include "engine/ui/MenuItem.h"
 #include "foundation/GameGlobals.h"
 #include "foundation/GameNames.h"
+#include "foundation/GridPickerParts.h"
 #include "foundation/QBMenu.h"
 #include "foundation/QBUtilities.h"
 #include "foundation/WVAD.h"
 #include "hall/CH_MaterialScrollViewDelegate.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
-constexpr float kDragThreshold = 5.0f;
 constexpr float kShelfDropSeconds = 0.3f;
 constexpr float kCellStartScale = 0.1f;
 constexpr float kAutoScrollRetrySeconds = 0.1f;
@@ -176,23 +175,12 @@ void CH_MaterialScrollView::reloadData() {
             items->addObject(item);
         }
     }
-    itemMenu = QBMenu::createWithArray(items);
-    if (itemMenu) {
-        itemMenu->setAnchorPoint(engine::Point(0, 0));
-        itemMenu->setPosition(engine::Point(0, 0));
-        content->addChild(itemMenu);
-    }
+    itemMenu = gridpicker::addCellsMenu(content, items);
     setContentOffset(engine::Point(0, getViewSize().height - contentHeight), false);
     updateInset();
 }
 
-std::vector<engine::MenuItem*> CH_MaterialScrollView::cells() const {
-    std::vector<engine::MenuItem*> list;
-    if (!itemMenu) return list;
-    for (const auto& child : itemMenu->getChildren())
-        if (auto* item = dynamic_cast<engine::MenuItem*>(child.get())) list.push_back(item);
-    return list;
-}
+std::vector<engine::MenuItem*> CH_MaterialScrollView::cells() const { return gridpicker::menuCells(itemMenu); }
 
 // --- cells ------------------------------------------------------------------------------
 
@@ -302,12 +290,10 @@ void CH_MaterialScrollView::ccTouchCancelled(engine::Touch* touch) {
 }
 
 void CH_MaterialScrollView::scrollViewDidScroll(engine::ScrollView*) {
-    const float y = getContentOffset().y;
-    if (isDragging() && std::fabs(y - lastOffsetY) > kDragThreshold) {
+    if (gridpicker::draggedPastCells(*this, lastOffsetY)) {
         if (itemMenu) itemMenu->setEnabled(false);
         setAllMenuEnable(false);
     }
-    lastOffsetY = y;
 }
 
 void CH_MaterialScrollView::scrollViewDidZoom(engine::ScrollView*) {}
