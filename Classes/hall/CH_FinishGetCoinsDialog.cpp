@@ -5,7 +5,6 @@
 #include "engine/data/SettingsStore.h"
 #include "engine/render/LayerColor.h"
 #include "engine/render/Sprite.h"
-#include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
 #include "foundation/CH_CakeInfo.h"
 #include "foundation/CH_CakeMaterialInfo.h"
@@ -85,10 +84,7 @@ bool CH_FinishGetCoinsDialog::init(CH_FinishGetCoinsDialogDelegate* delegate) {
         engine::menuSelector(&CH_FinishGetCoinsDialog::clickOkCallBack));
     if (!ok) return false;
     ok->setPosition(0.5f * ps.width, 0.2f * ps.height);
-    if (engine::Menu* menu = engine::Menu::create(ok)) {
-        menu->setPosition(0, 0);
-        panelSprite->addChild(menu);
-    }
+    addHallPanelMenu(panelSprite, ok);
 
     panelSprite->setScale(0);
     modalLayer->addChild(panelSprite);

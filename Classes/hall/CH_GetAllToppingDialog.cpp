@@ -8,7 +8,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
 #include "foundation/CH_CakeInfo.h"
 #include "foundation/GameGlobals.h"
@@ -79,13 +78,9 @@ bool CH_GetAllToppingDialog::init(CH_GetAllToppingDelegate* delegate) {
         createHallCloseItem(ps, this, engine::menuSelector(&CH_GetAllToppingDialog::clickClose));
     if (!buy || !close) return false;
     buy->setPosition(0.5f * ps.width, 0.2f * ps.height);
-    if (engine::Menu* menu = engine::Menu::create(buy, close)) {
-        menu->setPosition(0, 0);
-        panel->addChild(menu);
-    }
+    addHallPanelMenu(panel, buy, close);
 
-    panel->setScale(0.3f);
-    panel->runAction(engine::ScaleTo::create(0.2f, 1.0f));
+    popInHallPanel(panel);
     modalLayer->addChild(panel);
     addChild(modalLayer);
     return true;

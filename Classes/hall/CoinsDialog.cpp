@@ -7,7 +7,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
 #include "foundation/GameGlobals.h"
 #include "foundation/GameNames.h"
@@ -45,13 +44,9 @@ bool CoinsDialog::init() {
         hall(pictures.getNormal), hall(pictures.getSelected), this, engine::menuSelector(&CoinsDialog::clickGetCoins));
     if (get) get->setPosition(ps.width / 2, pictures.getItemY * ps.height);
     engine::MenuItemImage* closeItem = createHallCloseItem(ps, this, engine::menuSelector(&CoinsDialog::clickClose));
-    if (engine::Menu* menu = engine::Menu::create(get, closeItem)) {
-        menu->setPosition(0, 0);
-        panel->addChild(menu);
-    }
+    addHallPanelMenu(panel, get, closeItem);
 
-    panel->setScale(0.3f);
-    panel->runAction(engine::ScaleTo::create(0.2f, 1.0f));
+    popInHallPanel(panel);
     pop->addChild(panel);
     addChild(pop);
     popLayer = pop;

@@ -1,9 +1,11 @@
 // The hall dialogs' modal layer, dimming, panel and close item.
 #include "hall/HallDialogFrame.h"
 
+#include "engine/actions/Actions.h"
 #include "engine/render/LayerColor.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
 #include "foundation/QBPopLayer.h"
 #include "foundation/QBUtilities.h"
@@ -46,4 +48,16 @@ engine::MenuItemImage* createHallCloseItem(const engine::Size& panelSize, engine
     const engine::Size cs = close->getContentSize();
     close->setPosition(panelSize.width - 0.4f * cs.width, panelSize.height - 0.4f * cs.height);
     return close;
+}
+
+void addHallPanelMenu(engine::Sprite* panel, engine::MenuItem* first, engine::MenuItem* second) {
+    if (engine::Menu* menu = engine::Menu::create(first, second)) {
+        menu->setPosition(0, 0);
+        panel->addChild(menu);
+    }
+}
+
+void popInHallPanel(engine::Sprite* panel) {
+    panel->setScale(0.3f);
+    panel->runAction(engine::ScaleTo::create(0.2f, 1.0f));
 }

@@ -1,6 +1,6 @@
 // The frame the hall's panel dialogs are built on: a modal pop layer anchored to the top
 // middle of the window, a black dimming layer as tall as the window, the panel picture and
-// its close item in the panel's top-right corner.
+// its close item in the panel's top-right corner, its buttons' menu and its pop-up.
 #pragma once
 
 #include "engine/base/Geometry.h"
@@ -11,6 +11,7 @@
 namespace engine {
 class Layer;
 class LayerColor;
+class MenuItem;
 class MenuItemImage;
 class Ref;
 class Sprite;
@@ -36,3 +37,9 @@ engine::Sprite* createHallPanel(const char* picture, const engine::Point& at);
 // at (panel w - 0.4 its w, panel h - 0.4 its h); null when it cannot be made.
 engine::MenuItemImage* createHallCloseItem(const engine::Size& panelSize, engine::Ref* target,
                                            engine::SelMenuHandler selector);
+
+// `first` and `second` (either may be null) in one menu at the panel's origin.
+void addHallPanelMenu(engine::Sprite* panel, engine::MenuItem* first, engine::MenuItem* second = nullptr);
+
+// The panel pops up: from scale 0.3 to full size in 0.2 s.
+void popInHallPanel(engine::Sprite* panel);
