@@ -15,7 +15,6 @@
 
 #include "HostScript.h"
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -50,44 +49,33 @@ TEST_F(DrawHostScriptTest, TheScriptDrawsStampsErasesAndLeaves) {
 
     DrawScene* draw = nullptr;
     std::vector<std::string> shots;
-    for (const std::string& line : script) {
-        SCOPED_TRACE(line);
-        std::istringstream words(line);
-        std::string command;
-        words >> command;
-        if (command.empty() || command[0] == '#') continue;
-        if (command == "wait") {
-            std::string n;
-            words >> n;
-            step(testing_support::hostScriptWaitFrames(n));
-            if (!draw) draw = draw_testing::findNode<DrawScene>(director().getRunningScene());
-        } else if (testing_support::replayHostScriptTouch(command, words, input())) {
-        } else if (command == "screenshot") {
-            std::string path;
-            words >> path;
-            shots.push_back(path);
-            ASSERT_NE(draw, nullptr);
-            if (path == "shots/draw.png") {
-                EXPECT_EQ(director().getRunningScene(), draw->getParent());
-                // The chalk was picked in red, then the stamp 3 and the eraser.
-                EXPECT_EQ(draw->penType, 3);
-                EXPECT_EQ(draw->chalkPenColorIndex, 18);
-                EXPECT_EQ(draw->stampIndex, 2);
-                EXPECT_EQ(draw->getDrawPenCanvas()->getBrush()->getBrushType(), EraserType);
-                engine::RenderTexture* main = draw->getDrawPenCanvas()->getRenderTexture();
-                EXPECT_EQ(main->pixelAt(60, 60).a, 255);   // the chalk line
-                EXPECT_EQ(main->pixelAt(160, 60).a, 0);    // the erased gap
-                EXPECT_EQ(main->pixelAt(250, 300).a, 255); // the stamp
-            } else if (path == "shots/draw-back.png") {
-                EXPECT_EQ(director().getRunningScene(), displayScene);
-                auto* doodle = dynamic_cast<engine::RenderTexture*>(display->getDoodleNode());
-                ASSERT_NE(doodle, nullptr);
-                EXPECT_EQ(doodle->pixelAt(60, 60 + 28).a, 255);  // the chalk line came back
-            }
-        } else {
-            FAIL() << "unknown command " << command;
+    testing_support::HostScriptHandlers handlers;
+    handlers.wait = [&](int frames) {
+        step(frames);
+        if (!draw) draw = draw_testing::findNode<DrawScene>(director().getRunningScene());
+    };
+    handlers.screenshot = [&](const std::string& path) {
+        shots.push_back(path);
+        ASSERT_NE(draw, nullptr);
+        if (path == "shots/draw.png") {
+            EXPECT_EQ(director().getRunningScene(), draw->getParent());
+            // The chalk was picked in red, then the stamp 3 and the eraser.
+            EXPECT_EQ(draw->penType, 3);
+            EXPECT_EQ(draw->chalkPenColorIndex, 18);
+            EXPECT_EQ(draw->stampIndex, 2);
+            EXPECT_EQ(draw->getDrawPenCanvas()->getBrush()->getBrushType(), EraserType);
+            engine::RenderTexture* main = draw->getDrawPenCanvas()->getRenderTexture();
+            EXPECT_EQ(main->pixelAt(60, 60).a, 255);   // the chalk line
+            EXPECT_EQ(main->pixelAt(160, 60).a, 0);    // the erased gap
+            EXPECT_EQ(main->pixelAt(250, 300).a, 255); // the stamp
+        } else if (path == "shots/draw-back.png") {
+            EXPECT_EQ(director().getRunningScene(), displayScene);
+            auto* doodle = dynamic_cast<engine::RenderTexture*>(display->getDoodleNode());
+            ASSERT_NE(doodle, nullptr);
+            EXPECT_EQ(doodle->pixelAt(60, 60 + 28).a, 255);  // the chalk line came back
         }
-    }
+    };
+    testing_support::replayHostScript(script, input(), handlers);
     EXPECT_EQ(shots, (std::vector<std::string>{"shots/draw.png", "shots/draw-back.png"}));
 }
 

@@ -17,7 +17,6 @@
 
 #include <filesystem>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -61,31 +60,24 @@ TEST_F(CheesecakeHostScriptTest, EveryScreenshotShowsTheSceneItNamesAndTheStoreE
     runScene(CK_StartScene::scene());
 
     std::vector<std::string> shots;
-    for (const std::string& line : script) {
-        SCOPED_TRACE(line);
-        std::istringstream words(line);
-        std::string command;
-        words >> command;
-        if (command.empty() || command[0] == '#') continue;
-        if (command == "wait") {
-            std::string n;
-            words >> n;
-            waitFrames(testing_support::hostScriptWaitFrames(n));
-        } else if (testing_support::replayHostScriptTouch(command, words, input())) {
-        } else if (command == "back") {
+    testing_support::HostScriptHandlers handlers;
+    handlers.wait = [&](int frames) { waitFrames(frames); };
+    handlers.screenshot = [&](const std::string& path) {
+        const std::string name = path.substr(path.rfind('/') + 1, path.rfind('.') - path.rfind('/') - 1);
+        EXPECT_EQ(runningStep(), name);
+        shots.push_back(name);
+    };
+    handlers.other = [&](const std::string& command, std::istream& words) {
+        if (command == "back") {
             input().pressBack();
         } else if (command == "tilt") {
             words >> tilt[0] >> tilt[1] >> tilt[2];
-        } else if (command == "screenshot") {
-            std::string path;
-            words >> path;
-            const std::string name = path.substr(path.rfind('/') + 1, path.rfind('.') - path.rfind('/') - 1);
-            EXPECT_EQ(runningStep(), name);
-            shots.push_back(name);
         } else {
-            ADD_FAILURE() << "a command the replay does not know";
+            return false;
         }
-    }
+        return true;
+    };
+    testing_support::replayHostScript(script, input(), handlers);
     EXPECT_EQ(shots, (std::vector<std::string>{"ck-mixing", "ck-batter", "ck-mould", "ck-oven", "ck-decorate",
                                                "ck-finished", "ck-drawing", "ck-display", "ck-hall"}));
     // What the host test reads from the store and the writable folder.
