@@ -1,6 +1,9 @@
 // The grids' cell lists, their switch, the drag rule and the cells' menu.
 #include "foundation/GridPickerParts.h"
 
+#include "engine/actions/Actions.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/ScrollView.h"
@@ -12,6 +15,8 @@ namespace gridpicker {
 
 namespace {
 constexpr float kDragThreshold = 5.0f;
+constexpr float kCloseSeconds = 0.3f;
+constexpr float kCellClosedScale = 0.1f;
 }  // namespace
 
 std::vector<engine::MenuItem*> menuCells(engine::Menu* menu) {
@@ -34,6 +39,23 @@ bool draggedPastCells(const engine::ScrollView& view, float& lastOffsetY) {
     const bool moved = view.isDragging() && std::fabs(y - lastOffsetY) > kDragThreshold;
     lastOffsetY = y;
     return moved;
+}
+
+engine::Node* topmostPopupContent() {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (!scene || scene->getChildren().empty()) return nullptr;
+    engine::Node* host = scene->getChildren().back().get();
+    if (host->getChildren().empty()) return nullptr;
+    return host->getChildren().front().get();
+}
+
+void closeGridPicker(engine::Node* picker, const std::vector<engine::MenuItem*>& cells, engine::SelCallFunc done) {
+    for (engine::MenuItem* cell : cells) {
+        cell->setEnabled(false);
+        cell->runAction(engine::ScaleTo::create(kCloseSeconds, kCellClosedScale));
+    }
+    picker->runAction(engine::Sequence::create(engine::FadeTo::create(kCloseSeconds, 0),
+                                               engine::CallFunc::create(picker, done)));
 }
 
 QBMenu* addCellsMenu(engine::Node* content, engine::Array* cells) {

@@ -2,6 +2,8 @@
 // mini-game hub's cells); each grid keeps its own touch rules.
 #pragma once
 
+#include "engine/base/Selectors.h"
+
 #include <vector>
 
 namespace engine {
@@ -26,6 +28,14 @@ void setMenuCellsEnabled(engine::Menu* menu, bool enabled);
 // points since the previous report, so that a drag never selects a cell. The current
 // offset becomes the previous one in every case.
 bool draggedPastCells(const engine::ScrollView& view, float& lastOffsetY);
+
+// Where an open picker stands: the first child of the running scene's topmost child; null
+// when there is none.
+engine::Node* topmostPopupContent();
+
+// A picker's closing: every cell off and shrinking to scale 0.1 in 0.3 s while the picker
+// "fades" for 0.3 s, then `done` is called on the picker.
+void closeGridPicker(engine::Node* picker, const std::vector<engine::MenuItem*>& cells, engine::SelCallFunc done);
 
 // A menu holding `cells`, anchored at the origin of `content` and added to it; null when it
 // cannot be made.

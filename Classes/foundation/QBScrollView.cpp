@@ -80,22 +80,12 @@ QBUI::QBPopLayer* QBScrollView::showPopupScrollViewWithDelegate(QBScrollViewDele
 
 void QBScrollView::removePopScrollView() {
     WVAD::showAD(true);
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (!scene || scene->getChildren().empty()) return;
-    engine::Node* pop = scene->getChildren().back().get();
-    if (pop->getChildren().empty()) return;
-    auto* view = dynamic_cast<QBScrollView*>(pop->getChildren().front().get());
+    auto* view = dynamic_cast<QBScrollView*>(gridpicker::topmostPopupContent());
     if (!view) return;
-
-    for (engine::MenuItem* cell : gridpicker::menuCells(view->itemsMenu_)) {
-        cell->setEnabled(false);
-        cell->runAction(engine::ScaleTo::create(kAnimation, kCellStartScale));
-    }
     // The view has no opacity, so the fade only waits: the dimming stays at 150 until
     // the pop layer leaves with the picker.
-    view->runAction(engine::Sequence::create(
-        engine::FadeTo::create(kAnimation, 0),
-        engine::CallFunc::create(view, engine::callfuncSelector(&QBScrollView::removeCallFunc))));
+    gridpicker::closeGridPicker(view, gridpicker::menuCells(view->itemsMenu_),
+                                engine::callfuncSelector(&QBScrollView::removeCallFunc));
 }
 
 void QBScrollView::removeScrollView(engine::Ref* sender) {

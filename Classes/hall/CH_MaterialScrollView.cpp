@@ -239,20 +239,10 @@ void CH_MaterialScrollView::autoScrollNow() {
 
 void CH_MaterialScrollView::removePopScrollView() {
     WVAD::showAD(true);
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (!scene || scene->getChildren().empty()) return;
-    engine::Node* host = scene->getChildren().back().get();
-    if (host->getChildren().empty()) return;
-    auto* picker = dynamic_cast<CH_MaterialScrollView*>(host->getChildren().front().get());
+    auto* picker = dynamic_cast<CH_MaterialScrollView*>(gridpicker::topmostPopupContent());
     if (!picker) return;
-    for (engine::MenuItem* cell : picker->cells()) {
-        cell->setEnabled(false);
-        cell->runAction(engine::ScaleTo::create(0.3f, kCellStartScale));
-    }
-    picker->runAction(engine::Sequence::create(
-        engine::FadeTo::create(0.3f, 0),
-        engine::CallFunc::create(picker,
-                                 engine::callfuncSelector(&CH_MaterialScrollView::removeCallFunc))));
+    gridpicker::closeGridPicker(picker, picker->cells(),
+                                engine::callfuncSelector(&CH_MaterialScrollView::removeCallFunc));
 }
 
 void CH_MaterialScrollView::removeCallFunc() {
