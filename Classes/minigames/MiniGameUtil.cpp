@@ -41,37 +41,17 @@ const char* MiniGameUtil::getGetThingPath(const char* f) { return inFolder("GetT
 const char* MiniGameUtil::getUICommonPath(const char* f) { return inFolder("UICommon", f); }
 
 // The same layout rules as the rest of the game, at the size given.
-float MiniGameUtil::calculateFitScaleTimes(const engine::Size& size) {
-    return QBUtilities::calculateFitScaleTimes(size);
-}
+using Layout = QBUtilities;
 
-float MiniGameUtil::calculateFillScaleTimes(const engine::Size& size) {
-    return QBUtilities::calculateFillScaleTimes(size);
-}
+float MiniGameUtil::calculateFitScaleTimes(const engine::Size& s) { return Layout::calculateFitScaleTimes(s); }
+float MiniGameUtil::calculateFillScaleTimes(const engine::Size& s) { return Layout::calculateFillScaleTimes(s); }
 
-void MiniGameUtil::scaleLayerToLeftbottom(engine::Node* layer, const engine::Size& size) {
-    QBUtilities::scaleLayerToLeftbottom(layer, size);
-}
-
-void MiniGameUtil::scaleLayerToLeftTop(engine::Node* layer, const engine::Size& size) {
-    QBUtilities::scaleLayerToLeftTop(layer, size);
-}
-
-void MiniGameUtil::scaleLayerToRightTop(engine::Node* layer, const engine::Size& size) {
-    QBUtilities::scaleLayerToRightTop(layer, size);
-}
-
-void MiniGameUtil::scaleLayerToRightbottom(engine::Node* layer, const engine::Size& size) {
-    QBUtilities::scaleLayerToRightbottom(layer, size);
-}
-
-void MiniGameUtil::scaleLayerToMiddleTop(engine::Node* layer, const engine::Size& size) {
-    QBUtilities::scaleLayerToMiddleTop(layer, size);
-}
-
-void MiniGameUtil::scaleLayerToMiddleBottom(engine::Node* layer, const engine::Size& size) {
-    QBUtilities::scaleLayerToMiddleBottom(layer, size);
-}
+void MiniGameUtil::scaleLayerToLeftbottom(engine::Node* l, const engine::Size& s) { Layout::scaleLayerToLeftbottom(l, s); }
+void MiniGameUtil::scaleLayerToLeftTop(engine::Node* l, const engine::Size& s) { Layout::scaleLayerToLeftTop(l, s); }
+void MiniGameUtil::scaleLayerToRightTop(engine::Node* l, const engine::Size& s) { Layout::scaleLayerToRightTop(l, s); }
+void MiniGameUtil::scaleLayerToRightbottom(engine::Node* l, const engine::Size& s) { Layout::scaleLayerToRightbottom(l, s); }
+void MiniGameUtil::scaleLayerToMiddleTop(engine::Node* l, const engine::Size& s) { Layout::scaleLayerToMiddleTop(l, s); }
+void MiniGameUtil::scaleLayerToMiddleBottom(engine::Node* l, const engine::Size& s) { Layout::scaleLayerToMiddleBottom(l, s); }
 
 std::string MiniGameUtil::convertIntToString(int value) { return std::to_string(value); }
 
