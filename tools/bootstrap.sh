@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libpng-dev libjpeg62-turbo-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core
   fonts-ipafont-gothic
-  libpixman-1-dev libplist-dev libcurl4-openssl-dev libssl-dev zlib1g-dev
+  libpixman-1-dev libhwy-dev libplist-dev libcurl4-openssl-dev libssl-dev zlib1g-dev
   openjdk-17-jdk-headless openjdk-17-jre
   xvfb xauth
   clang libclang-rt-14-dev

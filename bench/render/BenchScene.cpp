@@ -5,7 +5,9 @@
 #include "engine/render/PixelMath.h"
 #include "engine/render/Surface.h"
 #include "engine/render/SurfaceDrawContext.h"
+#include "engine/render/TexelMapping.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -57,6 +59,51 @@ engine::AffineTransform spriteTransform(const BenchSprite& s, float w, float h, 
     return t;
 }
 
+// A pixman source over a copy of `texels`, each channel times `colour` (white: as it is).
+engine::PixmanImagePtr plainSource(const engine::Surface& texels, engine::Color3B colour,
+                                   std::vector<uint32_t>& pixels) {
+    int w = texels.width(), h = texels.height();
+    pixels.resize(static_cast<std::size_t>(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint32_t p = texels.row(y)[x];
+            uint8_t a = p >> 24, r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
+            pixels[static_cast<std::size_t>(y) * w + x] =
+                engine::packArgb(engine::mulDiv255(r, colour.r), engine::mulDiv255(g, colour.g),
+                                 engine::mulDiv255(b, colour.b), a);
+        }
+    engine::PixmanImagePtr image(
+        pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, pixels.data(), w * 4));
+    pixman_image_set_filter(image.get(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    return image;
+}
+
+// One quad the plain way: the inverse mapping on the source, composited over the quad's
+// bounding box.
+void compositePlain(pixman_op_t op, pixman_image_t* src, pixman_image_t* mask,
+                    engine::Surface& frame, const engine::AffineTransform& t, engine::Size size,
+                    int texWidth, int texHeight) {
+    double xs[4], ys[4];
+    const double nx[4] = {0, size.width, size.width, 0}, ny[4] = {0, 0, size.height, size.height};
+    for (int i = 0; i < 4; ++i) {
+        xs[i] = t.a * nx[i] + t.c * ny[i] + t.tx;
+        ys[i] = t.b * nx[i] + t.d * ny[i] + t.ty;
+    }
+    engine::IntRect box{static_cast<int>(std::floor(*std::min_element(xs, xs + 4))),
+                        static_cast<int>(std::floor(*std::min_element(ys, ys + 4))),
+                        static_cast<int>(std::ceil(*std::max_element(xs, xs + 4))),
+                        static_cast<int>(std::ceil(*std::max_element(ys, ys + 4)))};
+    box = box.intersect(frame.bounds());
+    engine::TexelMapping m;
+    if (box.empty() || !engine::mapTargetToTexels(t, engine::Rect(engine::Point(), size), size, texWidth,
+                                                  texHeight, false, false, box, m))
+        return;
+    pixman_transform_t pt = m.toPixman();
+    pixman_image_set_transform(src, &pt);
+    pixman_image_composite32(op, src, mask, frame.targetImage(), box.x0, box.y0, 0, 0, box.x0,
+                             box.y0, box.width(), box.height());
+}
+
 }  // namespace
 
 BenchScene::BenchScene() {
@@ -81,6 +128,13 @@ BenchScene::BenchScene() {
         if (i % 7 == 3) s.opacity = static_cast<uint8_t>(96 + next(128));
         sprites_.push_back(s);
     }
+
+    plainBackground_ = plainSource(background_->getSurface(), engine::kWhite, plainPixels_.emplace_back());
+    pixman_image_set_repeat(plainBackground_.get(), PIXMAN_REPEAT_PAD);
+    for (const BenchSprite& s : sprites_)
+        plainImages_.push_back(plainSource(s.texture->getSurface(), s.colour, plainPixels_.emplace_back()));
+    plainOpacity_.reset(pixman_image_create_bits(PIXMAN_a8, 1, 1, &plainOpacityBits_, 4));
+    pixman_image_set_repeat(plainOpacity_.get(), PIXMAN_REPEAT_NORMAL);
 }
 
 void BenchScene::drawFrame(engine::SurfaceDrawContext& ctx, float shift) const {
@@ -96,6 +150,28 @@ void BenchScene::drawFrame(engine::SurfaceDrawContext& ctx, float shift) const {
         ctx.drawTexture(*s.texture, engine::Rect(engine::Point(), size), size, s.colour, s.opacity,
                         engine::kBlendPremultipliedOver);
     }
+}
+
+void BenchScene::drawFramePlain(engine::Surface& frame, float shift) const {
+    float scale = frame.width() / kDesignWidth;
+    engine::Size bg = background_->getContentSize();
+    compositePlain(PIXMAN_OP_SRC, plainBackground_.get(), nullptr, frame,
+                   engine::AffineTransform{scale, 0, 0, scale, 0, 0}, bg, background_->getPixelsWide(),
+                   background_->getPixelsHigh());
+    for (std::size_t i = 0; i < sprites_.size(); ++i) {
+        BenchSprite s = sprites_[i];
+        engine::Size size = s.texture->getContentSize();
+        s.position.x += shift;
+        pixman_image_t* mask = nullptr;
+        if (s.opacity < 255) {
+            plainOpacityBits_ = s.opacity;
+            mask = plainOpacity_.get();
+        }
+        compositePlain(PIXMAN_OP_OVER, plainImages_[i].get(), mask, frame,
+                       spriteTransform(s, size.width, size.height, scale), size,
+                       s.texture->getPixelsWide(), s.texture->getPixelsHigh());
+    }
+    frame.markChanged();
 }
 
 void BenchScene::drawStroke(engine::SurfaceDrawContext& ctx, int dabs) const {

@@ -5,6 +5,8 @@
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/RefPtr.h"
+#include "engine/render/PixmanImage.h"
+#include "engine/render/Surface.h"
 #include "engine/render/SurfaceDrawContext.h"
 #include "engine/render/Texture2D.h"
 
@@ -29,6 +31,10 @@ public:
     // keeps its own), scaling every quad by the frame's width / 320. `shift` moves every
     // sprite by that many design points.
     void drawFrame(engine::SurfaceDrawContext& frame, float shift = 0) const;
+    // The same frame as drawFrame, drawn by a plain loop of pixman composites (one per
+    // quad, bilinear, tints applied to texel copies beforehand): the reference the
+    // compositor's cost is compared against.
+    void drawFramePlain(engine::Surface& frame, float shift = 0) const;
     // Stamps `dabs` brush dabs along a curve into a 320 x 480 canvas.
     void drawStroke(engine::SurfaceDrawContext& canvas, int dabs) const;
 
@@ -40,6 +46,12 @@ private:
     std::vector<engine::RefPtr<engine::Texture2D>> pictures_;
     engine::RefPtr<engine::Texture2D> brush_;
     std::vector<BenchSprite> sprites_;
+    // Per sprite: its texels (tinted when it is) as a pixman source, and their pixels.
+    std::vector<std::vector<uint32_t>> plainPixels_;
+    std::vector<engine::PixmanImagePtr> plainImages_;
+    engine::PixmanImagePtr plainBackground_;
+    engine::PixmanImagePtr plainOpacity_;
+    mutable uint32_t plainOpacityBits_ = 0;
 };
 
 }  // namespace bench

@@ -2,6 +2,7 @@
 // and a sprite tree visited into a render texture.
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
+#include "engine/render/FootprintCache.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/Label.h"
 #include "engine/render/RenderTexture.h"
@@ -73,6 +74,7 @@ void renderTextureVisit(benchmark::State& state) {
     }
     RefPtr<RenderTexture> rt = RenderTexture::create(320, 480);
     for (auto _ : state) {
+        engine::FootprintCache::instance().beginFrame();  // once a frame, as in the game
         rt->beginWithClear(0, 0, 0, 0);
         RenderTexture::visitNode(holder);
         rt->end();

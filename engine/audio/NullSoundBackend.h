@@ -1,7 +1,12 @@
 // The backend that plays nothing: the default, since no audio output is needed here.
+// Effects still take their sound's length, then end, so the engine's live set stays
+// what would be playing.
 #pragma once
 
 #include "engine/audio/SoundBackend.h"
+
+#include <map>
+#include <string>
 
 namespace engine {
 
@@ -22,6 +27,21 @@ public:
     void resumeEffect(unsigned id) override;
     void unloadEffect(const SoundSource& source) override;
     void setEffectsVolume(float volume) override;
+
+    void update(float seconds) override;
+
+    // What a sound whose length cannot be read is taken to last.
+    static constexpr double kUnknownLength = 1.0;
+
+private:
+    double lengthOf(const SoundSource& source);
+
+    struct Playing {
+        double left = 0;
+        bool paused = false;
+    };
+    std::map<unsigned, Playing> effects_;  // looping ones are never here
+    std::map<std::string, double> lengths_;  // by path
 };
 
 }  // namespace engine

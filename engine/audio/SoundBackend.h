@@ -3,11 +3,15 @@
 
 #include "engine/audio/SoundSource.h"
 
+#include <functional>
+#include <utility>
+
 namespace engine {
 
 // Every call is already validated by the engine (the file exists, the id is live, the
-// state change is real), so a backend keeps no bookkeeping of its own. Both volumes
-// start at 1.
+// state change is real), so a backend keeps no bookkeeping of its own beyond what it
+// plays. Both volumes start at 1. An effect that ends by itself is reported back, so the
+// engine forgets it; a looping one never ends.
 class SoundBackend {
 public:
     virtual ~SoundBackend() = default;
@@ -30,6 +34,22 @@ public:
     // Every effect of this source has been stopped before.
     virtual void unloadEffect(const SoundSource& source) = 0;
     virtual void setEffectsVolume(float volume) = 0;
+
+    // Time passes for the backend; the engine calls this once a frame.
+    virtual void update(float seconds) { (void)seconds; }
+
+    using EffectEnded = std::function<void(unsigned id)>;
+    // Set by the engine that owns the backend.
+    void setEffectEndedHandler(EffectEnded handler) { effectEnded_ = std::move(handler); }
+
+protected:
+    // The effect `id` finished playing (not called for a stop the engine asked for).
+    void effectEnded(unsigned id) {
+        if (effectEnded_) effectEnded_(id);
+    }
+
+private:
+    EffectEnded effectEnded_;
 };
 
 }  // namespace engine

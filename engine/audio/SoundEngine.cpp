@@ -39,7 +39,12 @@ void SoundEngine::resetForTests(std::unique_ptr<SoundBackend> backend) {
 }
 
 SoundEngine::SoundEngine(std::unique_ptr<SoundBackend> backend)
-    : backend_(backend ? std::move(backend) : std::make_unique<NullSoundBackend>()) {}
+    : backend_(backend ? std::move(backend) : std::make_unique<NullSoundBackend>()) {
+    // An effect that ended by itself is forgotten, so the live set is what plays.
+    backend_->setEffectEndedHandler([this](unsigned id) { effects_.erase(id); });
+}
+
+void SoundEngine::update(float seconds) { backend_->update(seconds); }
 
 SoundEngine::~SoundEngine() = default;
 

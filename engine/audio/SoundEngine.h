@@ -54,7 +54,8 @@ public:
 
     // --- effects ------------------------------------------------------------------------
     void preloadEffect(const char* file);
-    // A new id for every play, increasing from 1. The effect plays until it is stopped.
+    // A new id for every play, increasing from 1. The effect plays until it is stopped
+    // or, not looping, until it ends (the backend says when); then its id names nothing.
     unsigned playEffect(const char* file, bool loop = false);
     void stopEffect(unsigned id);
     void pauseEffect(unsigned id);
@@ -68,7 +69,10 @@ public:
     float getEffectsVolume() const { return effectsVolume_; }
     void setEffectsVolume(float volume);
 
-    // Started and not stopped (paused ones included).
+    // Time passes for playback; the director calls this once a frame.
+    void update(float seconds);
+
+    // Started and neither stopped nor ended (paused ones included).
     std::size_t getActiveEffectCount() const { return effects_.size(); }
     // Started, not stopped and not paused.
     bool isEffectPlaying(unsigned id) const;

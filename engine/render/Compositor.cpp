@@ -1,5 +1,6 @@
 // Compositor: culls each quad against the clip, then blends it straight, or through its
 // footprint (sampled once at the origin, possibly kept), with the blend plan's passes.
+// The rows of large quads on the own sampling path are drawn by the row workers.
 #include "engine/render/Compositor.h"
 
 #include "engine/platform/Log.h"
@@ -7,6 +8,8 @@
 #include "engine/render/FootprintCache.h"
 #include "engine/render/PixelMath.h"
 #include "engine/render/QuadGeometry.h"
+#include "engine/render/QuadSampler.h"
+#include "engine/render/RowWorkers.h"
 #include "engine/render/Surface.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TexturedQuad.h"
@@ -64,6 +67,17 @@ FootprintKey footprintKey(const Texture2D& texture, const Rect& texRect, const S
     return k;
 }
 
+// The footprint path's operators, which the own blend carries out.
+bool blendOpFor(pixman_op_t op, BlendOp& out) {
+    switch (op) {
+        case PIXMAN_OP_SRC: out = BlendOp::Src; return true;
+        case PIXMAN_OP_OVER: out = BlendOp::Over; return true;
+        case PIXMAN_OP_ADD: out = BlendOp::Add; return true;
+        case PIXMAN_OP_OUT_REVERSE: out = BlendOp::OutReverse; return true;
+        default: return false;
+    }
+}
+
 }  // namespace
 
 void Compositor::drawTexture(const Texture2D& texture, const Rect& texRect, const Size& quadSize,
@@ -78,8 +92,11 @@ void Compositor::drawTexture(const Texture2D& texture, const Rect& texRect, cons
     IntRect region = tq.pixels().intersect(clip).intersect(target_.bounds());
     if (region.empty()) return;
 
+    // Plain whole-pixel copies go straight to pixman; tinted or faded ones are sampled
+    // like any other quad, which needs no modulated texel copy.
+    const bool modulated = opacity < 255 || (!plan.alphaOnly && color != kWhite);
     if (plan.bounded && !plan.selfAlpha && tq.shape() == TexturedQuad::Shape::Rect &&
-        !tq.isWholePixelCopy() &&
+        (modulated || !tq.isWholePixelCopy()) &&
         drawThroughFootprint(texture, texRect, quadSize, toTarget, color, opacity, plan, clip)) {
         target_.markChanged();
         return;
@@ -129,10 +146,11 @@ void Compositor::drawTexture(const Texture2D& texture, const Rect& texRect, cons
     target_.markChanged();
 }
 
-// The quad's source pixels are sampled with the whole-pixel translation taken out, into a
-// buffer at the origin, then blended: they depend only on what the key holds, so a quad
+// The quad's source pixels are sampled with the whole-pixel translation taken out, at the
+// origin of its footprint, then blended: they depend only on what the key holds, so a quad
 // drawn again the same way (or moved by whole pixels only) can blend a stored copy with
-// the very same result. False: draw it straight.
+// the very same result. A footprint larger than the frame (a background that overhangs
+// it) is kept only where it lies on the frame. False: draw it straight.
 bool Compositor::drawThroughFootprint(const Texture2D& texture, const Rect& texRect,
                                       const Size& quadSize, const AffineTransform& toTarget,
                                       Color3B color, uint8_t opacity, const BlendPlan& plan,
@@ -151,52 +169,115 @@ bool Compositor::drawThroughFootprint(const Texture2D& texture, const Rect& texR
     if (!tq.classify(texture, texRect, quadSize, local, color, opacity, plan) ||
         tq.shape() != TexturedQuad::Shape::Rect)
         return false;
-    IntRect footprint = tq.pixels();
-    if (footprint.empty() || footprint.x0 < 0 || footprint.y0 < 0 ||
-        int64_t{footprint.x1} * footprint.y1 > kMaxFootprintPixels)
-        return false;
+    const IntRect footprint = tq.pixels();
+    if (footprint.empty() || footprint.x0 < 0 || footprint.y0 < 0) return false;
     const int ox = static_cast<int>(ix) + near.x0, oy = static_cast<int>(iy) + near.y0;
-    IntRect shown{footprint.x0 + ox, footprint.y0 + oy, footprint.x1 + ox, footprint.y1 + oy};
-    IntRect region = shown.intersect(clip).intersect(target_.bounds());
-    if (region.empty()) return true;
+    const IntRect onTarget{-ox, -oy, target_.width() - ox, target_.height() - oy};
+    // The part sampled when kept: all of it, or what lies on the frame when it is larger.
+    IntRect part = footprint;
+    const bool oversized = int64_t{footprint.width()} * footprint.height() >
+                           std::min(kMaxFootprintPixels, int64_t{target_.width()} * target_.height());
+    if (oversized) part = footprint.intersect(onTarget);
+    if (int64_t{part.width()} * part.height() > kMaxFootprintPixels) return false;
+    const IntRect visible = part.intersect(onTarget).intersect(
+        IntRect{clip.x0 - ox, clip.y0 - oy, clip.x1 - ox, clip.y1 - oy});
+    if (visible.empty()) return true;
+    const IntRect region{visible.x0 + ox, visible.y0 + oy, visible.x1 + ox, visible.y1 + oy};
 
+    BlendOp op;
+    if (!blendOpFor(plan.op, op)) return false;
     FootprintCache& cache = FootprintCache::instance();
     FootprintKey key = footprintKey(texture, texRect, quadSize, local, color, opacity);
-    pixman_op_t op = plan.op;
+    if (oversized) {
+        key.part[0] = part.x0;
+        key.part[1] = part.y0;
+        key.part[2] = part.x1;
+        key.part[3] = part.y1;
+    }
     if (const FootprintCache::Entry* entry = cache.find(key)) {
-        if (op == PIXMAN_OP_OVER && entry->opaque) op = PIXMAN_OP_SRC;
-        pixman_image_composite32(op, entry->image.get(), nullptr, target_.targetImage(),
-                                 region.x0 - ox, region.y0 - oy, 0, 0, region.x0, region.y0,
-                                 region.width(), region.height());
+        blendFootprint(entry->pixels.data(), entry->width, entry->opaque, op, region, ox + part.x0,
+                       oy + part.y0);
         return true;
     }
 
+    SampledQuad sampler;
     TexturedQuad::Source source;
-    pixman_image_t* workspace = nullptr;
-    if (!tq.bind(footprint, source) || !(workspace = cache.workspace(footprint.x1, footprint.y1)))
-        return false;
-    // A quad drawn repeatedly is sampled whole (even where clipped) and kept; any other only
-    // where it shows. Both go through the footprint buffer, so kept and fresh pixels agree.
-    bool keep = cache.noteMiss(key) && cache.fits(footprint.x1, footprint.y1);
-    IntRect visible{region.x0 - ox, region.y0 - oy, region.x1 - ox, region.y1 - oy};
-    if (!keep && op == PIXMAN_OP_OVER && source.opaque) {
-        // Opaque samples replace what is under them, so the buffer would only be copied.
+    bool opaque = false;
+    const bool own = tq.describe(footprint, sampler, opaque);
+    if (!own) {
+        if (!tq.bind(footprint, source)) return false;
+        opaque = source.opaque;
+    }
+    // Opaque samples replace what is under them.
+    const BlendOp direct = op == BlendOp::Over && opaque ? BlendOp::Src : op;
+    // A quad drawn the same way again is sampled whole (even where clipped) into a new
+    // entry and blended from there; any other only where it shows. Every sampled pixel
+    // depends on its footprint coordinates alone, so kept and fresh pixels agree.
+    FootprintCache::Entry* entry = cache.noteMiss(key) && cache.fits(part.width(), part.height())
+                                       ? cache.reserve(key, part.width(), part.height(), opaque)
+                                       : nullptr;
+    if (entry) {
+        uint32_t* pixels = entry->pixels.data();
+        const int stride = part.width();
+        if (own) {
+            auto rows = [&](int y0, int y1) {
+                for (int y = y0; y < y1; ++y)
+                    sampleRow(sampler, part.x0, y, part.width(), BlendOp::Src,
+                              pixels + static_cast<std::size_t>(y - part.y0) * stride);
+            };
+            RowWorkers::instance().forRows(part.y0, part.y1, int64_t{part.width()} * part.height(), rows);
+        } else {
+            PixmanImagePtr into(pixman_image_create_bits(PIXMAN_a8r8g8b8, part.width(), part.height(),
+                                                         pixels, stride * 4));
+            if (!into) return false;
+            Pass sample{PIXMAN_OP_SRC, {source.image, source.dx + part.x0, source.dy + part.y0},
+                        source.opacityPending ? opacityMask(opacity) : Layer{}};
+            sample.mask.dx += part.x0;
+            sample.mask.dy += part.y0;
+            composite(sample, into.get(), 0, 0, part.width(), part.height());
+        }
+        blendFootprint(pixels, stride, opaque, op, region, ox + part.x0, oy + part.y0);
+        return true;
+    }
+    if (own) {
+        uint32_t* frame = target_.row(0);
+        const int stride = target_.width();
+        auto rows = [&](int y0, int y1) {
+            for (int y = y0; y < y1; ++y)
+                sampleRow(sampler, visible.x0, y - oy, region.width(), direct,
+                          frame + static_cast<std::size_t>(y) * stride + region.x0);
+        };
+        RowWorkers::instance().forRows(region.y0, region.y1, int64_t{region.width()} * region.height(), rows);
+        return true;
+    }
+    if (direct == BlendOp::Src) {
         pixman_image_composite32(PIXMAN_OP_SRC, source.image, nullptr, target_.targetImage(),
                                  visible.x0 + source.dx, visible.y0 + source.dy, 0, 0, region.x0,
                                  region.y0, region.width(), region.height());
         return true;
     }
-    IntRect sampled = keep ? footprint : visible;
+    pixman_image_t* workspace = cache.workspace(visible.x1, visible.y1);
+    if (!workspace) return false;
     Pass sample{PIXMAN_OP_SRC, {source.image, source.dx, source.dy},
                 source.opacityPending ? opacityMask(opacity) : Layer{}};
-    composite(sample, workspace, sampled.x0, sampled.y0, sampled.width(), sampled.height());
-    if (op == PIXMAN_OP_OVER && source.opaque) op = PIXMAN_OP_SRC;
-    pixman_image_composite32(op, workspace, nullptr, target_.targetImage(), visible.x0,
-                             visible.y0, 0, 0, region.x0, region.y0, region.width(), region.height());
-    if (keep)
-        cache.store(key, footprint.x1, footprint.y1, source.opaque, cache.workspacePixels(),
-                    cache.workspaceStride());
+    composite(sample, workspace, visible.x0, visible.y0, visible.width(), visible.height());
+    blendFootprint(cache.workspacePixels(), cache.workspaceStride(), opaque, op, region, ox, oy);
     return true;
+}
+
+// Footprint pixel (x, y) lands on target pixel (x + ox, y + oy).
+void Compositor::blendFootprint(const uint32_t* pixels, int stride, bool opaque, BlendOp op,
+                                const IntRect& region, int ox, int oy) {
+    if (op == BlendOp::Over && opaque) op = BlendOp::Src;
+    uint32_t* frame = target_.row(0);
+    const int frameStride = target_.width();
+    auto rows = [&](int y0, int y1) {
+        for (int y = y0; y < y1; ++y)
+            blendRow(op, pixels + static_cast<std::size_t>(y - oy) * stride + (region.x0 - ox),
+                     frame + static_cast<std::size_t>(y) * frameStride + region.x0, region.width());
+    };
+    // A plain blend is cheaper than sampling: only large ones are worth sharing out.
+    RowWorkers::instance().forRows(region.y0, region.y1, int64_t{region.width()} * region.height() / 4, rows);
 }
 
 void Compositor::fillRect(const Rect& rect, const AffineTransform& toTarget, Color3B color,

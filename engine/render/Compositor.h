@@ -1,5 +1,7 @@
-// Draws textured and solid quads into one Surface with pixman: transform, bilinear or
-// nearest sampling, clamp or repeat, tint and opacity, the blend pairs, a pixel clip.
+// Draws textured and solid quads into one Surface: transform, bilinear or nearest
+// sampling, clamp or repeat, tint and opacity, the blend pairs, a pixel clip. Clamped
+// bilinear quads under the bounded blends go through the own sampler (QuadSampler) and
+// the footprint cache; everything else through pixman.
 #pragma once
 
 #include "engine/base/Color.h"
@@ -16,6 +18,7 @@ class Surface;
 class Texture2D;
 struct BlendPlan;
 struct DeviceQuad;
+enum class BlendOp : uint8_t;
 
 class Compositor {
 public:
@@ -52,6 +55,8 @@ private:
     bool drawThroughFootprint(const Texture2D& texture, const Rect& texRect, const Size& quadSize,
                               const AffineTransform& toTarget, Color3B color, uint8_t opacity,
                               const BlendPlan& plan, const IntRect& clip);
+    void blendFootprint(const uint32_t* pixels, int stride, bool opaque, BlendOp op,
+                        const IntRect& region, int ox, int oy);
     void execute(const Pass* passes, int count, const DeviceQuad& quad, const IntRect& region,
                  Shape shape, uint8_t coverageValue);
     void composite(const Pass& pass, pixman_image_t* dst, int x, int y, int w, int h);

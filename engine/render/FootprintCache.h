@@ -1,6 +1,8 @@
 // Recently drawn quads as finished source pixels (sampled, tinted, shaped), keyed by
 // everything that decides them, so a quad drawn again the same way is a plain blend.
-// Shared by every compositor; GL thread only.
+// Only quads drawn the same way in consecutive frames are kept: a still picture pays,
+// one that moves or pulses would only fill the budget. Shared by every compositor; GL
+// thread only.
 #pragma once
 
 #include "engine/render/PixmanImage.h"
@@ -20,6 +22,7 @@ struct FootprintKey {
     float texRect[4];
     float quadSize[2];
     float transform[6];  // whole-pixel translation removed
+    int32_t part[4];     // the part of the footprint kept, or zeros for all of it
     uint8_t colour[3];
     uint8_t opacity;
     uint8_t params[4];
@@ -37,35 +40,44 @@ public:
         int width = 0;
         int height = 0;
         bool opaque = false;
-        std::vector<uint32_t> pixels;
-        PixmanImagePtr image;
+        uint64_t usedInFrame = 0;
+        std::vector<uint32_t> pixels;  // rows `width` apart
     };
+    // What an entry of width x height pixels costs the budget: its pixels and its
+    // bookkeeping (list and index nodes, allocation headers).
+    static std::size_t entryCost(int width, int height);
+
+    static constexpr std::size_t kDefaultBudget = std::size_t{24} * 1024 * 1024;
 
     static FootprintCache& instance();
 
     // The entry of `key`, now the most recently used, or null.
     const Entry* find(const FootprintKey& key);
-    // Records a miss; true when the key missed recently too, so it is drawn repeatedly
-    // and worth storing (a quad drawn once, or moving, is never stored).
+    // Starts the next frame: what missed in the frame before becomes worth keeping.
+    void beginFrame() { ++frame_; }
+    // Records a miss; true when the key missed in the previous frame too, so it is drawn
+    // the same way frame after frame and worth storing (a quad drawn once, or moving, is
+    // never stored).
     bool noteMiss(const FootprintKey& key);
-    // Whether an entry of that size can be stored under the budget.
+    // Whether an entry of that size can be stored under the budget (at most half of it,
+    // so a full-screen background leaves room for the rest of a still screen).
     bool fits(int width, int height) const {
-        return width > 0 && height > 0 &&
-               static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u <= budget_ / 4;
+        return width > 0 && height > 0 && entryCost(width, height) <= budget_ / 2;
     }
-    // Copies width x height pixels (rows `stride` pixels apart), evicting the least
-    // recently used entries beyond the budget. Null when it does not fit at all.
-    const Entry* store(const FootprintKey& key, int width, int height, bool opaque,
-                       const uint32_t* pixels, int stride);
+    // A new entry of width x height pixels for the caller to fill at once, evicting the
+    // least recently used entries beyond the budget, but none used in this frame or the
+    // one before (a still screen larger than the budget keeps what it has instead of
+    // replacing everything every frame). Null when it does not fit.
+    Entry* reserve(const FootprintKey& key, int width, int height, bool opaque);
 
     // A buffer of at least width x height pixels where quads are sampled before blending,
     // shared by every compositor; grows to the largest quad seen. Null when it cannot.
     pixman_image_t* workspace(int width, int height);
-    const uint32_t* workspacePixels() const { return workspacePixels_.data(); }
+    uint32_t* workspacePixels() { return workspacePixels_.data(); }
     int workspaceStride() const { return workspaceWidth_; }
 
     void clear();
-    // Bytes of pixels kept at most; 0 disables storing.
+    // Bytes kept at most, bookkeeping included; 0 disables storing.
     void setBudget(std::size_t bytes);
     std::size_t budget() const { return budget_; }
     std::size_t bytes() const { return bytes_; }
@@ -73,14 +85,21 @@ public:
 
 private:
     FootprintCache() = default;
-    void evictTo(std::size_t bytes);
+    // Evicts least recently used entries until at most `bytes` are kept; entries used
+    // since frame `keepFrom` stay. False when that is not enough.
+    bool evictTo(std::size_t bytes, uint64_t keepFrom);
 
     using Item = std::pair<FootprintKey, Entry>;
     std::list<Item> lru_;  // most recent first
     std::unordered_map<FootprintKey, std::list<Item>::iterator, FootprintKeyHash> index_;
-    // Hashes of recent misses, one per slot: remembering costs no allocation.
-    std::array<uint64_t, 4096> recentMisses_{};
-    std::size_t budget_ = std::size_t{48} * 1024 * 1024;
+    // Recent misses by hash and frame, one per slot: remembering costs no allocation.
+    struct Miss {
+        uint64_t hash = 0;
+        uint64_t frame = 0;
+    };
+    std::array<Miss, 4096> recentMisses_{};
+    uint64_t frame_ = 1;
+    std::size_t budget_ = kDefaultBudget;
     std::vector<uint32_t> workspacePixels_;
     int workspaceWidth_ = 0;
     int workspaceHeight_ = 0;

@@ -1,11 +1,16 @@
 // FrameRenderer: frame buffer sizing, the root transform and the last frame's export.
 #include "engine/render/FrameRenderer.h"
 
+#include "engine/render/FootprintCache.h"
 #include "engine/render/Image.h"
+#include "engine/render/PixelMath.h"
+#include "engine/render/RowWorkers.h"
 #include "engine/render/Surface.h"
 #include "engine/render/SurfaceDrawContext.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -25,7 +30,15 @@ void FrameRenderer::renderFrame(Node& scene) {
     const Size& frameSize = view.getFrameSize();
     ensureSize(static_cast<int>(frameSize.width), static_cast<int>(frameSize.height));
     if (!context_) return;
-    frame_->clear(Color4B{0, 0, 0, 255});
+    FootprintCache::instance().beginFrame();
+    // Opaque black, in bands: at phone sizes one thread alone cannot fill memory that fast.
+    uint32_t* pixels = frame_->row(0);
+    const int width = frame_->width();
+    auto clearRows = [&](int y0, int y1) {
+        std::fill(pixels + static_cast<std::size_t>(y0) * width, pixels + static_cast<std::size_t>(y1) * width,
+                  packArgb(0, 0, 0, 255));
+    };
+    RowWorkers::instance().forRows(0, frame_->height(), int64_t{width} * frame_->height() / 8, clearRows);
 
     // No-border: one scale, the design centred on the frame (offsets are zero when the
     // design height follows the frame's ratio).

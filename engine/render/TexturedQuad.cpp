@@ -6,6 +6,7 @@
 #include "engine/render/ImageLimits.h"
 #include "engine/render/ModulatedTexels.h"
 #include "engine/render/PixelMath.h"
+#include "engine/render/QuadSampler.h"
 #include "engine/render/Surface.h"
 #include "engine/render/TexelMapping.h"
 #include "engine/render/Texture2D.h"
@@ -150,6 +151,35 @@ bool TexturedQuad::isWholePixelCopy() const {
     return mapTargetToTexels(toTarget_, texRect_, quadSize_, texels.width(), texels.height(), repeatS_,
                              repeatT_, quad_.pixels, mapping) &&
            mapping.integerTranslation(dx, dy);
+}
+
+bool TexturedQuad::describe(const IntRect& range, SampledQuad& out, bool& opaque) const {
+    if (repeat_ || shape_ != Shape::Rect) return false;
+    const Texture2D& texture = *texture_;
+    const Surface& texels = texture.getSurface();
+    TexelMapping mapping;
+    if (!mapTargetToTexels(toTarget_, texRect_, quadSize_, texels.width(), texels.height(), false,
+                           false, range, mapping))
+        return false;
+    const TexParams& params = texture.getTexParams();
+    TextureFilter filter = mapping.areaScale() <= 1.0 ? params.magFilter : params.minFilter;
+    if (filter == TextureFilter::Nearest) return false;
+    const pixman_transform_t t = mapping.toPixman();
+    out = SampledQuad();
+    out.texels = texels.row(0);
+    out.stride = texels.width();
+    out.transparentBeyond = boundedBySampling_;
+    out.bounds = boundedBySampling_ ? rectTexels_ : texels.bounds();
+    out.a = t.matrix[0][0];
+    out.c = t.matrix[0][1];
+    out.tx = t.matrix[0][2];
+    out.b = t.matrix[1][0];
+    out.d = t.matrix[1][1];
+    out.ty = t.matrix[1][2];
+    const bool modulate = tinted_ || opacity_ < 255;
+    out.factors = modulate ? modulationFactors(color_, opacity_, tinted_) : 0xFFFFFFFFu;
+    opaque = texture.isOpaque() && !modulate && quad_.axisAligned;
+    return !out.bounds.empty();
 }
 
 bool TexturedQuad::bind(const IntRect& range, Source& out) const {

@@ -13,6 +13,7 @@
 namespace engine {
 
 class Texture2D;
+struct SampledQuad;
 
 class TexturedQuad {
 public:
@@ -48,6 +49,10 @@ public:
     // Sets up the sampled image; `range` is where it will be sampled (kept inside pixman's
     // fixed-point range). False when the mapping cannot be represented.
     bool bind(const IntRect& range, Source& out) const;
+    // Sets up the compositor's own sampler for a quad of Rect shape over `range`, tint
+    // and opacity included; `opaque` as Source::opaque. False when only pixman can
+    // sample it (repeating or nearest-filtered texels, a mapping out of fixed range).
+    bool describe(const IntRect& range, SampledQuad& out, bool& opaque) const;
 
 private:
     const Texture2D* texture_ = nullptr;

@@ -1,6 +1,7 @@
 #include "engine/scene/Director.h"
 
 #include "engine/actions/ActionManager.h"
+#include "engine/audio/SoundEngine.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/input/Accelerometer.h"
 #include "engine/input/KeypadDispatcher.h"
@@ -82,6 +83,7 @@ void Director::stepFrame(double dt, bool render) {
     scheduler_->beginFrame();
     actionManager_->update(static_cast<float>(dt));
     scheduler_->update(dt);
+    SoundEngine::getInstance()->update(static_cast<float>(dt));
     if (render && renderer_ && running_) renderer_->renderFrame(*running_);
     GLThreadQueue::instance().runPending();
     AutoreleasePool::instance().drain();

@@ -58,9 +58,9 @@ const DecorateLook CK_OrnamentCakeScene::kCheesecakeLook = {
 
 CK_OrnamentCakeScene::~CK_OrnamentCakeScene() = default;
 
-engine::Scene* CK_OrnamentCakeScene::scene() {
-    engine::TextureCache::instance().removeUnusedTextures();
-    CK_OrnamentCakeScene* layer = create();
+engine::Scene* CK_OrnamentCakeScene::scene() { return sceneOf<CK_OrnamentCakeScene>(); }
+
+engine::Scene* CK_OrnamentCakeScene::assemble(CK_OrnamentCakeScene* layer) {
     engine::Scene* scene = engine::Scene::create();
     if (!layer || !scene) return nullptr;
     scene->addChild(layer, 1);
@@ -84,6 +84,10 @@ bool CK_OrnamentCakeScene::init() {
     cakeType = GameSharedService::getGameInstance()->cakeType;
     loadingUIContentController();
     initRenderTextureLayer();
+    return texturesReady();
+}
+
+bool CK_OrnamentCakeScene::texturesReady() const {
     return jamTexture && stampTexture && scratchTexture && brushSprite;
 }
 
@@ -121,9 +125,7 @@ void CK_OrnamentCakeScene::loadingUIContentController() {
 
     cakeLayer = engine::RefPtr<engine::Layer>(engine::Layer::create());
     mainLayer->addChild(cakeLayer.get(), 2);
-    cakeSprite = StepPictures::sprite(getCakeJamFileName(cakeType));
-    cakeSprite->setPosition(at(0.5f, 0.34f));
-    cakeLayer->addChild(cakeSprite, 1);
+    buildCake();
 
     plateSprite = StepPictures::sprite(look.plate);
     plateSprite->setPosition(at(0.5f, 0.25f));
@@ -142,9 +144,17 @@ void CK_OrnamentCakeScene::loadingUIContentController() {
     buttonLayer->addChild(undoMenu);
 }
 
+void CK_OrnamentCakeScene::buildCake() {
+    cakeSprite = StepPictures::sprite(getCakeJamFileName(cakeType));
+    cakeSprite->setPosition(at(0.5f, 0.34f));
+    cakeLayer->addChild(cakeSprite, 1);
+}
+
+const char* CK_OrnamentCakeScene::backgroundPicture() const { return ui("bj_bj_1.jpg"); }
+
 void CK_OrnamentCakeScene::changeMainLayerBG(int index) {
     if (index < 1 || index > 20) return;
-    const char* picture = ui("bj_bj_1.jpg");
+    const char* picture = backgroundPicture();
     if (!backgroundLayer) {
         backgroundLayer = QBBgLayer::layerWithFile(picture);
         if (backgroundLayer) mainLayer->addChild(backgroundLayer, 0);
@@ -185,6 +195,10 @@ void CK_OrnamentCakeScene::initRenderTextureLayer() {
         cakeSprite->removeFromParent();
         cakeSprite = nullptr;
     }
+    makeStampTexture();
+}
+
+void CK_OrnamentCakeScene::makeStampTexture() {
     stampTexture = StepTextures::designTexture(designSize);
     if (!stampTexture) return;
     stampTexture->setVisible(false);
@@ -199,7 +213,7 @@ void CK_OrnamentCakeScene::selectToolMenuItemMenuCallFunc(engine::Ref* sender) {
     if (index < 0 || index > 3) return;
     engine::SoundEngine::getInstance()->playEffect("main_button.wav");
     jamPaintingOn = false;
-    undoMenu->setVisible(true);
+    if (undoShownByTab()) undoMenu->setVisible(true);
     const DecorateTab& tab = look.tabs[index];
     tabKind = index + 1;
     pickerCellCount = tab.cells;
@@ -239,6 +253,7 @@ void CK_OrnamentCakeScene::selectCellInScrollItemMenuCallFunc(engine::Ref* sende
     if (!cell) return;
     engine::SoundEngine::getInstance()->playEffect("main_button.wav");
     QBScrollView::removePopScrollView();
+    if (!undoShownByTab()) undoMenu->setVisible(true);
     const int tag = cell->getTag();
     pickedKind = tag / 10000;
     if (cell->isLocked) {
@@ -263,10 +278,13 @@ void CK_OrnamentCakeScene::pickCell(int kind, int n) {
         changedJamRenderTexture();
         return;
     }
-    const std::string picture = picturePath(tab.resultPattern, n);
+    addPendingTopping(picturePath(tab.resultPattern, n), at(0.5f, 0.4f));
+}
+
+void CK_OrnamentCakeScene::addPendingTopping(const std::string& picture, engine::Point start) {
     pendingTopping = KRTouchableSprite::spriteWithFileName(picture.c_str());
     if (!pendingTopping) return;
-    pendingTopping->setPosition(at(0.5f, 0.4f));
+    pendingTopping->setPosition(start);
     pendingTopping->setDelegate(this);
     toppingLayer->addChild(pendingTopping, 1);
 }

@@ -14,6 +14,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
 #include "foundation/KRTouchableSpriteDelegate.h"
 #include "foundation/QBScrollViewDelegate.h"
 #include "hall/CH_CommonTopToolBarDelegate.h"
@@ -75,6 +76,12 @@ public:
     // topLayer z 4, the tool bar z 5; the background lives in mainLayer.
     static engine::Scene* scene();
     static CK_OrnamentCakeScene* create();
+    // The factory of scene() for a look-alike step: `return sceneOf<MyStep>();`.
+    template <class Step>
+    static engine::Scene* sceneOf() {
+        engine::TextureCache::instance().removeUnusedTextures();
+        return assemble(engine::createObject<Step>());
+    }
     explicit CK_OrnamentCakeScene(const DecorateLook& look = kCheesecakeLook) : look(look) {}
     ~CK_OrnamentCakeScene() override;
 
@@ -128,6 +135,9 @@ public:
     CH_FinishGetCoinsDialog* getFinishDialog() const { return finishDialog; }
 
 protected:
+    // The scene around a made layer (null when it is missing).
+    static engine::Scene* assemble(CK_OrnamentCakeScene* layer);
+
     // Not used: Next pays the reward and the finish dialog leads on.
     engine::Scene* nextStepScene() override { return nullptr; }
 
@@ -141,6 +151,20 @@ protected:
     virtual void changeMainLayerBG(int index);
     // What a picked open cell of `kind` with 1-based number `n` does.
     virtual void pickCell(int kind, int n);
+
+    // Where a look-alike step differs (the cheesecake's answers in the base):
+    // the cake sprite by cake type in cakeLayer, before the textures are made;
+    virtual void buildCake();
+    // the background picture in mainLayer, which Undo brings back;
+    virtual const char* backgroundPicture() const;
+    // whether a tab tap shows Undo (otherwise every cell pick does, locked ones included);
+    virtual bool undoShownByTab() const { return true; }
+    // whether init made the textures the step needs.
+    virtual bool texturesReady() const;
+    // A draggable topping at `start` in toppingLayer, pending until it is stamped.
+    void addPendingTopping(const std::string& picture, engine::Point start);
+    // The stamps' texture of the design size in toppingLayer, hidden until the first stamp.
+    void makeStampTexture();
 
     std::string picturePath(const char* pattern, int n) const;
 

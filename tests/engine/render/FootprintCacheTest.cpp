@@ -1,5 +1,6 @@
 // Quads drawn again come from the footprint cache: identical to fresh sampling, never
-// stale after a texture changes, and clipped like any quad.
+// stale after a texture changes, clipped like any quad; kept only when drawn the same way
+// in consecutive frames, within a budget that counts each entry's bookkeeping.
 #include "PictureFixtures.h"
 
 #include "engine/render/FootprintCache.h"
@@ -46,12 +47,13 @@ protected:
         });
     }
     void TearDown() override {
-        FootprintCache::instance().setBudget(std::size_t{48} * 1024 * 1024);
+        FootprintCache::instance().setBudget(FootprintCache::kDefaultBudget);
         RenderTest::TearDown();
     }
     // Scaled, rotated, tinted, faded and erasing quads at fractional positions, shifted
     // by whole pixels.
     std::vector<uint8_t> drawScene(int shiftX = 0, int shiftY = 0) {
+        FootprintCache::instance().beginFrame();
         Surface surface(64, 48);
         surface.clear({30, 40, 50, 255});
         SurfaceDrawContext ctx(surface);
@@ -100,9 +102,11 @@ TEST_F(FootprintCacheTest, ChangedTexelsAreNeverServedStale) {
     Surface surface(40, 40);
     SurfaceDrawContext ctx(surface);
     ctx.setTransform(placed(20, 1.5f, 10.5f, 5.5f));
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
+        FootprintCache::instance().beginFrame();
         ctx.drawTexture(*picture, Rect(0, 0, 16, 12), Size(16, 12), engine::kWhite, 255,
                         engine::kBlendPremultipliedOver);
+    }
     ASSERT_GT(FootprintCache::instance().size(), 0u);
     std::vector<uint8_t> blue(16 * 12 * 4);
     for (std::size_t i = 0; i < blue.size(); i += 4) blue[i + 2] = blue[i + 3] = 255;
@@ -117,9 +121,11 @@ TEST_F(FootprintCacheTest, StoredQuadsAreClippedAndPurgedWithTheTextures) {
     Surface surface(40, 40);
     SurfaceDrawContext ctx(surface);
     ctx.setTransform(placed(0, 2.0f, 4.5f, 4.5f));  // covers about (4.5, 4.5) to (36.5, 28.5)
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < 2; ++i) {
+        FootprintCache::instance().beginFrame();
         ctx.drawTexture(*picture, Rect(0, 0, 16, 12), Size(16, 12), engine::kWhite, 255,
                         engine::kBlendPremultipliedOver);
+    }
     ASSERT_EQ(FootprintCache::instance().size(), 1u);
     surface.clear();
     ctx.pushClipRect(Rect(10, 10, 5, 5));
@@ -133,6 +139,78 @@ TEST_F(FootprintCacheTest, StoredQuadsAreClippedAndPurgedWithTheTextures) {
         }
     engine::TextureCache::instance().removeUnusedTextures();
     EXPECT_EQ(FootprintCache::instance().size(), 0u);
+}
+
+TEST_F(FootprintCacheTest, OnlyQuadsRepeatedInConsecutiveFramesAreKept) {
+    FootprintCache& cache = FootprintCache::instance();
+    Surface surface(64, 64);
+    SurfaceDrawContext ctx(surface);
+    auto draw = [&](float scale) {
+        ctx.setTransform(placed(10, scale, 20.5f, 20.5f));
+        ctx.drawTexture(*picture, Rect(0, 0, 16, 12), Size(16, 12), engine::kWhite, 255,
+                        engine::kBlendPremultipliedOver);
+    };
+    cache.beginFrame();
+    for (int i = 0; i < 4; ++i) draw(1.5f);  // many times in one frame
+    EXPECT_EQ(cache.size(), 0u);
+    cache.beginFrame();
+    cache.beginFrame();
+    draw(1.5f);  // a frame in between: not consecutive
+    EXPECT_EQ(cache.size(), 0u);
+    cache.beginFrame();
+    draw(1.5f);
+    EXPECT_EQ(cache.size(), 1u);
+
+    // A pulse: the scale repeats every 8 frames but never in consecutive ones.
+    for (int frame = 0; frame < 64; ++frame) {
+        cache.beginFrame();
+        draw(1.0f + 0.05f * static_cast<float>(frame % 8));
+    }
+    EXPECT_EQ(cache.size(), 1u);
+}
+
+TEST_F(FootprintCacheTest, BudgetCountsBookkeeping) {
+    FootprintCache& cache = FootprintCache::instance();
+    const std::size_t pixels = 3u * 3u * 4u;
+    EXPECT_GT(FootprintCache::entryCost(3, 3), pixels + 100);  // nodes and headers
+    cache.setBudget(40 * FootprintCache::entryCost(3, 3));
+    RefPtr<Texture2D> dot = makeSolidTexture(2, 2, Color4B{200, 10, 10, 200});
+    Surface surface(200, 40);
+    SurfaceDrawContext ctx(surface);
+    for (int frame = 0; frame < 2; ++frame) {
+        cache.beginFrame();
+        for (int i = 0; i < 100; ++i) {  // 100 different phases, each a small entry
+            ctx.setTransform(placed(0, 1.0f, 2.0f * i + 0.01f * i, 10.25f));
+            ctx.drawTexture(*dot, Rect(0, 0, 2, 2), Size(2, 2), engine::kWhite, 255,
+                            engine::kBlendPremultipliedOver);
+        }
+    }
+    EXPECT_LE(cache.bytes(), cache.budget());
+    // Pixels alone would let hundreds of these in.
+    EXPECT_LE(cache.size(), cache.budget() / FootprintCache::entryCost(0, 0));
+    EXPECT_GT(cache.size(), 20u);
+}
+
+TEST_F(FootprintCacheTest, QuadLargerThanTheFrameKeepsWhatIsOnIt) {
+    FootprintCache& cache = FootprintCache::instance();
+    auto drawBig = [&](int frames) {
+        Surface surface(48, 40);
+        SurfaceDrawContext ctx(surface);
+        for (int i = 0; i < frames; ++i) {
+            cache.beginFrame();
+            surface.clear({10, 20, 30, 255});
+            ctx.setTransform(placed(0, 6.3f, -20.4f, -9.7f));  // about 100 x 75 pixels
+            ctx.drawTexture(*picture, Rect(0, 0, 16, 12), Size(16, 12), engine::kWhite, 255,
+                            engine::kBlendPremultipliedOver);
+        }
+        return surface.toRgba();
+    };
+    cache.setBudget(0);
+    std::vector<uint8_t> fresh = drawBig(1);
+    cache.setBudget(std::size_t{4} * 1024 * 1024);
+    EXPECT_EQ(drawBig(3), fresh);
+    ASSERT_EQ(cache.size(), 1u);
+    EXPECT_LT(cache.bytes(), FootprintCache::entryCost(60, 50));  // the frame's part only
 }
 
 }  // namespace

@@ -18,7 +18,7 @@
 
 namespace recipes_test {
 
-class CheesecakePlayTest : public StepPlayTest {
+class CheesecakePlayTest : public virtual StepPlayTest {
 protected:
     // The tool under `tag` in the mixing bowl's layer, once it can be dragged.
     KRTouchableSprite* toolWhenReady(CK_ChargingHandleScene* step, int tag) {

@@ -1,0 +1,122 @@
+// The real hall scene, drawn by the frame renderer while its customer jumps in: a fresh
+// hall every jump, so every timed frame shows the customer moving. Reports the heap the
+// hall's session held at its peak (what it added to the program's) and the frame cache's
+// share at the end.
+#include "AllocationCounter.h"
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/data/FileUtils.h"
+#include "engine/render/FootprintCache.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/scene/Director.h"
+#include "foundation/CH_CakeInfo.h"
+#include "foundation/CH_CakeMaterialInfo.h"
+#include "foundation/GameGlobals.h"
+#include "foundation/GameSharedService.h"
+#include "hall/CH_CakeHallScene.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+// Frames of one jump at 60 frames a second, a few short so the last timed frame still moves.
+constexpr int kJumpFrames = static_cast<int>(CH_CakeHallScene::kJumpSeconds * 60) - 4;
+
+class HallSession {
+public:
+    HallSession(int width, int height) {
+        char folder[] = "/tmp/hall_bench_XXXXXX";
+        if (mkdtemp(folder)) writable_ = std::string(folder) + "/";
+        engine::FileUtils::instance().setAssetRoot(CAKE_ASSET_DIR);
+        engine::FileUtils::instance().setWritablePath(writable_);
+        engine::Director* d = engine::Director::getInstance();
+        d->resetForTests();
+        engine::GLView& view = d->getGLView();
+        view.setFrameSize(static_cast<float>(width), static_cast<float>(height));
+        view.setDesignResolutionSize(kSizeDevice.width, kSizeDevice.width * height / width);
+        d->setOpenGLView();
+        d->setSceneRenderer(std::make_unique<engine::FrameRenderer>());
+        d->startAnimation();
+        GameSharedService* game = GameSharedService::getGameInstance();
+        game->materialsArray = CH_CakeMaterialInfo::getMaterialsArry();
+        game->cakesArray = CH_CakeInfo::getCakesArry();
+        engine::FootprintCache::instance().clear();
+        d->runWithScene(CH_CakeHallScene::scene());
+        step();
+    }
+    ~HallSession() {
+        engine::Director::getInstance()->resetForTests();
+        GameSharedService::getGameInstance()->resetForTests();
+        engine::AutoreleasePool::instance().drain();
+        engine::FootprintCache::instance().clear();
+        if (!writable_.empty()) std::filesystem::remove_all(writable_);
+    }
+
+    void step() {
+        engine::Director::getInstance()->stepFrame(1.0 / 60, true);
+        ++framesInJump_;
+    }
+    // A new customer jumping in, once the present one has almost landed.
+    bool jumpOver() const { return framesInJump_ >= kJumpFrames; }
+    void newHall() {
+        engine::Director* d = engine::Director::getInstance();
+        d->replaceScene(CH_CakeHallScene::scene());
+        d->stepFrame(1.0 / 60, false);  // the switch happens here
+        step();
+        framesInJump_ = 0;
+    }
+
+private:
+    std::string writable_;
+    int framesInJump_ = 0;
+};
+
+void add(bench::AllocationCount& sum, const bench::AllocationCount& more) {
+    sum.calls += more.calls;
+    sum.bytes += more.bytes;
+}
+
+constexpr double kMiB = 1024.0 * 1024.0;
+
+void hallFrame(benchmark::State& state, int width, int height) {
+    const uint64_t heapBefore = bench::heapInUse();
+    bench::resetHeapPeak();
+    HallSession hall(width, height);
+    for (int i = 0; i < 3; ++i) hall.step();
+    bench::AllocationCount allocated{};
+    bench::AllocationCount before = bench::allocationCount();
+    for (auto _ : state) {
+        if (hall.jumpOver()) {
+            state.PauseTiming();
+            add(allocated, bench::allocatedSince(before));
+            hall.newHall();
+            for (int i = 0; i < 3; ++i) hall.step();
+            before = bench::allocationCount();
+            state.ResumeTiming();
+        }
+        hall.step();
+    }
+    add(allocated, bench::allocatedSince(before));
+    bench::reportAllocations(state, allocated);
+    state.counters["heap-peak-MiB"] = static_cast<double>(bench::heapPeak() - heapBefore) / kMiB;
+    state.counters["cache-MiB"] = static_cast<double>(engine::FootprintCache::instance().bytes()) / kMiB;
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(hallFrame, 480x800, 480, 800)->Name("hall/480x800/jump")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(hallFrame, 1080x1920, 1080, 1920)->Name("hall/1080x1920/jump")->Unit(benchmark::kMillisecond);
+// A few thousand frames of play, for the heap's peak.
+BENCHMARK_CAPTURE(hallFrame, 480x800, 480, 800)
+    ->Name("hall/480x800/memory")
+    ->Iterations(3000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(hallFrame, 1080x1920, 1080, 1920)
+    ->Name("hall/1080x1920/memory")
+    ->Iterations(3000)
+    ->Unit(benchmark::kMillisecond);
