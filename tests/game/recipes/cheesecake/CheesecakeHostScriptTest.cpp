@@ -1,7 +1,7 @@
 // The host's first-cake script, replayed here from the start scene at the host's window size
 // (480 x 800): each of its screenshots must find the scene it names and the store must end
 // as the host test expects, so the script's points and waits are checked without the JVM.
-#include "../common/StepPlay.h"
+#include "../common/HostScriptReplay.h"
 
 #include "draw/DrawScene.h"
 #include "engine/scene/Scene.h"
@@ -13,8 +13,6 @@
 #include "recipes/cheesecake/CK_FillingMoldScene.h"
 #include "recipes/cheesecake/CK_OrnamentCakeScene.h"
 
-#include "HostScript.h"
-
 #include <filesystem>
 #include <map>
 #include <string>
@@ -22,18 +20,10 @@
 
 namespace {
 
-class CheesecakeHostScriptTest : public recipes_test::StepPlayTest {
+class CheesecakeHostScriptTest : public recipes_test::HostScriptReplayTest {
 protected:
-    // Frames with the held tilt reported on each, as the host does.
-    void waitFrames(int frames) {
-        for (int i = 0; i < frames; ++i) {
-            input().tilt(tilt[0], tilt[1], tilt[2]);
-            step();
-        }
-    }
     // Which step is running, by the screenshot's name.
     std::string runningStep() {
-        if (inTransition()) return "in a transition";
         if (auto* mixing = running<CK_ChargingHandleScene>())
             return mixing->getStage() == CK_ChargingHandleScene::Stage::Done ? "ck-batter" : "ck-mixing";
         if (running<CK_FillingMoldScene>()) return "ck-mould";
@@ -45,13 +35,11 @@ protected:
         if (running<CH_CakeHallScene>()) return "ck-hall";
         return "an unknown scene";
     }
-
-    double tilt[3] = {0, 0, -1};
 };
 
 TEST_F(CheesecakeHostScriptTest, EveryScreenshotShowsTheSceneItNamesAndTheStoreEndsAsTheHostExpects) {
-    std::vector<std::string> script = testing_support::hostScriptLines("cheesecake/road.txt");
-    const std::vector<std::string> steps = testing_support::hostScriptLines("cheesecake/steps.txt");
+    std::vector<std::string> script = recipes_test::hostHereDocument("cheesecake/road.txt");
+    const std::vector<std::string> steps = recipes_test::hostHereDocument("cheesecake/steps.txt");
     ASSERT_GT(script.size(), 10u);
     ASSERT_GT(steps.size(), 20u);
     script.insert(script.end(), steps.begin(), steps.end());
@@ -59,25 +47,7 @@ TEST_F(CheesecakeHostScriptTest, EveryScreenshotShowsTheSceneItNamesAndTheStoreE
     setPlayer(80, 1, false);  // a first launch
     runScene(CK_StartScene::scene());
 
-    std::vector<std::string> shots;
-    testing_support::HostScriptHandlers handlers;
-    handlers.wait = [&](int frames) { waitFrames(frames); };
-    handlers.screenshot = [&](const std::string& path) {
-        const std::string name = path.substr(path.rfind('/') + 1, path.rfind('.') - path.rfind('/') - 1);
-        EXPECT_EQ(runningStep(), name);
-        shots.push_back(name);
-    };
-    handlers.other = [&](const std::string& command, std::istream& words) {
-        if (command == "back") {
-            input().pressBack();
-        } else if (command == "tilt") {
-            words >> tilt[0] >> tilt[1] >> tilt[2];
-        } else {
-            return false;
-        }
-        return true;
-    };
-    testing_support::replayHostScript(script, input(), handlers);
+    const std::vector<std::string> shots = replay(script, [this] { return runningStep(); });
     EXPECT_EQ(shots, (std::vector<std::string>{"ck-mixing", "ck-batter", "ck-mould", "ck-oven", "ck-decorate",
                                                "ck-finished", "ck-drawing", "ck-display", "ck-hall"}));
     // What the host test reads from the store and the writable folder.
