@@ -6,6 +6,7 @@
 
 #include "PlayTest.h"
 
+#include "engine/audio/SoundCall.h"
 #include "engine/base/Geometry.h"
 #include "engine/ui/MenuItemImage.h"
 #include "recipes/common/RecipeStepScene.h"
@@ -13,6 +14,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 class MicroWaveSwitchSptrite;
 
@@ -20,6 +22,30 @@ namespace recipes_test {
 
 class StepPlayTest : public testing_support::PlayTest {
 protected:
+    // The step scene `Step` run on its own for a player with 100 coins at `level`; null if
+    // it did not come up.
+    template <class Step>
+    Step* openStep(int level) {
+        setPlayer(100, level);
+        runScene(Step::scene());
+        return running<Step>();
+    }
+
+    // How many times `file` was played as an effect.
+    int plays(const std::string& file) {
+        int n = 0;
+        for (const engine::SoundCall& c : sound().callsOf(engine::SoundCall::Kind::PlayEffect))
+            if (c.file == file) ++n;
+        return n;
+    }
+    // The times `file` was played as an effect, in seconds after `since`.
+    std::vector<double> playTimes(const std::string& file, double since = 0) {
+        std::vector<double> times;
+        for (const engine::SoundCall& c : sound().callsOf(engine::SoundCall::Kind::PlayEffect))
+            if (c.file == file) times.push_back(c.time - since);
+        return times;
+    }
+
     // A left tilt, one reading a frame, until `done` or `seconds` ran out.
     bool tiltLeftUntil(const std::function<bool()>& done, double seconds = 5) {
         return stepUntil(

@@ -23,9 +23,7 @@ protected:
         start();
     }
     void start() {
-        setPlayer(100, 1);
-        runScene(DT_ChargingHandleScene::scene());
-        mixing = running<DT_ChargingHandleScene>();
+        mixing = openStep<DT_ChargingHandleScene>(1);
         ASSERT_NE(mixing, nullptr);
     }
     KRTouchableSprite* egg(int tag) {

@@ -5,7 +5,6 @@
 
 #include "../common/StepPlay.h"
 
-#include "engine/audio/SoundCall.h"
 #include "engine/scene/Layer.h"
 #include "engine/render/Label.h"
 #include "foundation/KRMessageSprite.h"
@@ -31,18 +30,6 @@ protected:
     static constexpr float kW = 320;
     static constexpr float kH = 480;
 
-    int plays(const std::string& file) {
-        int n = 0;
-        for (const engine::SoundCall& c : sound().callsOf(engine::SoundCall::Kind::PlayEffect))
-            if (c.file == file) ++n;
-        return n;
-    }
-    std::vector<double> playTimes(const std::string& file) {
-        std::vector<double> times;
-        for (const engine::SoundCall& c : sound().callsOf(engine::SoundCall::Kind::PlayEffect))
-            if (c.file == file) times.push_back(c.time);
-        return times;
-    }
     // Whether the bubble shows the text of `key`.
     static bool shows(KRMessageSprite* bubble, const char* key) {
         return bubble && bubble->getLabel() &&
