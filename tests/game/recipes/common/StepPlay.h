@@ -9,6 +9,7 @@
 #include "engine/audio/SoundCall.h"
 #include "engine/base/Geometry.h"
 #include "engine/ui/MenuItemImage.h"
+#include "recipes/common/MouldFillingStep.h"
 #include "recipes/common/RecipeStepScene.h"
 
 #include <cmath>
@@ -102,6 +103,15 @@ protected:
         for (float a = fromDegrees + 10; a < toDegrees; a += 10) input().touchMove(around(a));
         input().touchMove(around(toDegrees));
         input().touchUp(around(toDegrees));
+    }
+
+    // The mould step: waits for the bowl, then tilts until the batter pours (the phone is
+    // left tilted).
+    void pourIntoMould(MouldFillingStep* mould) {
+        ASSERT_TRUE(stepUntil([&] { return mould->getStage() == MouldFillingStep::Stage::Waiting; }, 1))
+            << "mould: the bowl never arrived";
+        ASSERT_TRUE(tiltLeftUntil([&] { return mould->getStage() == MouldFillingStep::Stage::Pouring; }, 2))
+            << "mould: tilting did not pour";
     }
 
     // Presses the step's own Next once it exists and is visible.

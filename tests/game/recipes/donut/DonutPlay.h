@@ -3,7 +3,7 @@
 // Next, and fails naming the step and the action that got no response.
 #pragma once
 
-#include "../common/StepPlay.h"
+#include "../common/MixingPlay.h"
 
 #include "engine/scene/Layer.h"
 #include "engine/render/Label.h"
@@ -25,7 +25,7 @@
 
 namespace recipes_test {
 
-class DonutPlayTest : public StepPlayTest {
+class DonutPlayTest : public virtual MixingPlayTest {
 protected:
     static constexpr float kW = 320;
     static constexpr float kH = 480;
@@ -37,57 +37,26 @@ protected:
     }
     static bool ready(KRTouchableSprite* tool) { return tool && tool->getTouchEnabled(); }
 
-    // The tool under `tag` in the mixing step's main layer, once it can be dragged.
-    KRTouchableSprite* toolWhenReady(DT_ChargingHandleScene* step, int tag, double seconds = 5) {
-        KRTouchableSprite* tool = nullptr;
-        stepUntil(
-            [&] {
-                tool = dynamic_cast<KRTouchableSprite*>(step->getMainLayer()->getChildByTag(tag));
-                return ready(tool);
-            },
-            seconds);
-        return tool;
-    }
-
     // Mixing, up to the eggs: flour dragged, milk tilted, sugar and salt shaken.
     void mixUpToTheEggs(DT_ChargingHandleScene* mixing) {
-        const engine::Point bowl = mixing->getMixingBowl()->getPosition();
-        KRTouchableSprite* bag = toolWhenReady(mixing, CK_ChargingHandleScene::kFlourBagTag);
-        ASSERT_NE(bag, nullptr) << "mixing: the flour bag never arrived";
-        dropOn(bag, bowl);
-        ASSERT_TRUE(stepUntil([&] { return mixing->getMilkCarton() && mixing->getMilkCarton()->isTouchEnabled(); }, 6))
-            << "mixing: the flour did not pour";
-        ASSERT_TRUE(tiltLeftUntil([&] { return mixing->getSugarShaker() && mixing->getSugarShaker()->isTouchEnabled(); }, 6))
-            << "mixing: tilting did not pour the milk";
+        ASSERT_NO_FATAL_FAILURE(addFlour(mixing));
+        ASSERT_NO_FATAL_FAILURE(addMilk(mixing));
+        ASSERT_TRUE(stepUntil([&] { return mixing->getSugarShaker() && mixing->getSugarShaker()->isTouchEnabled(); }, 3))
+            << "mixing: the shaker never arrived";
         ASSERT_TRUE(shakeUntil([&] { return mixing->getSaltShaker() && mixing->getSaltShaker()->isTouchEnabled(); }, 5))
             << "mixing: shaking did not pour the sugar";
         ASSERT_TRUE(shakeUntil([&] { return mixing->getStage() == CK_ChargingHandleScene::Stage::EggsAndCheese; }, 5))
             << "mixing: shaking did not pour the salt";
     }
 
-    // The three eggs in the given order, then the whisk stirred until Next; Next pressed.
-    void mixTheRest(DT_ChargingHandleScene* mixing, const std::vector<int>& eggs = {100, 101, 102}) {
-        const engine::Point bowl = mixing->getMixingBowl()->getPosition();
-        for (int tag : eggs) {
-            KRTouchableSprite* egg = toolWhenReady(mixing, tag);
-            ASSERT_NE(egg, nullptr) << "mixing: egg " << tag << " never came free";
-            dropOn(egg, bowl);
-        }
-        KRTouchableSprite* whisk = toolWhenReady(mixing, CK_ChargingHandleScene::kWhiskTag);
-        ASSERT_NE(whisk, nullptr) << "mixing: the whisk never came";
-        grab(whisk);
-        moveFingerTo(engine::Point(bowl.x, bowl.y / 0.7f));
-        wiggle(engine::Point(bowl.x, bowl.y / 0.7f), 130);
-        release();
-        ASSERT_TRUE(pressNext(mixing, 1)) << "mixing: stirring did not finish";
-    }
-
+    // Every stage, the three eggs first to last, then Next.
     void playMixing() {
         auto* mixing = stepUntilRunning<DT_ChargingHandleScene>(3);
         ASSERT_NE(mixing, nullptr) << "mixing: the step is not running";
-        mixUpToTheEggs(mixing);
-        if (HasFatalFailure()) return;
-        mixTheRest(mixing);
+        ASSERT_NO_FATAL_FAILURE(mixUpToTheEggs(mixing));
+        ASSERT_NO_FATAL_FAILURE(addEggsAndCheese(mixing, {100, 101, 102}));
+        ASSERT_NO_FATAL_FAILURE(stir(mixing));
+        ASSERT_TRUE(pressNext(mixing, 1)) << "mixing: stirring did not finish";
     }
 
     // The pin onto the lump; the rolling plays by itself; Next.
