@@ -3,6 +3,7 @@
 // naming the step and the action that got no response.
 #pragma once
 
+#include "../common/DecoratePlay.h"
 #include "../common/MixingPlay.h"
 
 #include "foundation/KRRotateSprite.h"
@@ -14,7 +15,7 @@
 
 namespace recipes_test {
 
-class CheesecakePlayTest : public virtual MixingPlayTest {
+class CheesecakePlayTest : public virtual MixingPlayTest, public virtual DecorateMovesTest {
 protected:
     using MixingPlayTest::playMixing;
 
