@@ -36,6 +36,16 @@ protected:
         ASSERT_TRUE(tiltLeftUntil([&] { return mixing->getSugarShaker() && mixing->getSugarShaker()->isTouchEnabled(); }, 6));
     }
 
+    // Every stage up to the stirring: the three eggs first to last, the whisk arrived.
+    void upToTheWhisk() {
+        ASSERT_NO_FATAL_FAILURE(mixUpToTheEggs(mixing));
+        for (int tag : {100, 101, 102}) {
+            ASSERT_TRUE(stepUntil([&] { return ready(egg(tag)); }, 2)) << tag;
+            dropOn(egg(tag), kBowl);
+        }
+        ASSERT_TRUE(stepUntil([&] { return ready(mixing->getWhisk()); }, 3));
+    }
+
     DT_ChargingHandleScene* mixing = nullptr;
 };
 
@@ -151,12 +161,7 @@ TEST_F(DonutMixingStepTest, EachEggInHandLocksTheOtherTwoUntilAnEggWhiteHasLande
 }
 
 TEST_F(DonutMixingStepTest, StirringFadesTheThreeWhitesTheSugarTheSaltAndTheMilkThenNextLeadsToRolling) {
-    recipes_test::DonutPlayTest::mixUpToTheEggs(mixing);
-    for (int tag : {100, 101, 102}) {
-        ASSERT_TRUE(stepUntil([&] { return ready(egg(tag)); }, 2)) << tag;
-        dropOn(egg(tag), kBowl);
-    }
-    ASSERT_TRUE(stepUntil([&] { return ready(mixing->getWhisk()); }, 3));
+    ASSERT_NO_FATAL_FAILURE(upToTheWhisk());
     grab(mixing->getWhisk());
     moveFingerTo(kWhiskOverBowl, 4);
     wiggle(kWhiskOverBowl, 130);
@@ -176,12 +181,7 @@ TEST_F(DonutMixingStepTest, StirringFadesTheThreeWhitesTheSugarTheSaltAndTheMilk
 }
 
 TEST_F(DonutMixingStepTest, EnteringAgainAfterAPushedSceneStopsTheStirringSoundUntilTheNextMove) {
-    recipes_test::DonutPlayTest::mixUpToTheEggs(mixing);
-    for (int tag : {100, 101, 102}) {
-        ASSERT_TRUE(stepUntil([&] { return ready(egg(tag)); }, 2)) << tag;
-        dropOn(egg(tag), kBowl);
-    }
-    ASSERT_TRUE(stepUntil([&] { return ready(mixing->getWhisk()); }, 3));
+    ASSERT_NO_FATAL_FAILURE(upToTheWhisk());
     grab(mixing->getWhisk());
     moveFingerTo(kWhiskOverBowl, 4);
     wiggle(kWhiskOverBowl, 10);
