@@ -1,7 +1,7 @@
 // A juice cake and the green-tea cake from the shop's dispatch through the juicer (juice
 // cakes only), mixing, the mould, the oven and the decorate step to the display scene and
 // back to the hall, played with injected touches and tilts only.
-#include "../cheesecake/CheesecakePlay.h"
+#include "FruitCakePlay.h"
 
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
@@ -21,7 +21,7 @@
 
 namespace {
 
-class FruitCakeRoadTest : public recipes_test::CheesecakePlayTest {};
+class FruitCakeRoadTest : public recipes_test::FruitCakePlayTest {};
 
 TEST_F(FruitCakeRoadTest, FromTheDispatchToTheDisplayAndBackToTheHallByHand) {
     struct Cake {
@@ -44,28 +44,9 @@ TEST_F(FruitCakeRoadTest, FromTheDispatchToTheDisplayAndBackToTheHallByHand) {
             ASSERT_TRUE(pressNext(juicer, 7)) << "juicer: no Next after the press";
         }
 
-        auto* mixing = stepUntilRunning<FR_ChargingHandleScene>(2);
-        ASSERT_NE(mixing, nullptr) << "mixing: no step scene";
-        ASSERT_NO_FATAL_FAILURE(addFlour(mixing));
-        ASSERT_NO_FATAL_FAILURE(addMilk(mixing));
-        ASSERT_NO_FATAL_FAILURE(addSugar(mixing));
-        input().tilt(0, 0, -1);
-        ASSERT_NO_FATAL_FAILURE(addEggsAndCheese(mixing, {CK_ChargingHandleScene::kFirstEggTag,
-                                                          CK_ChargingHandleScene::kCheeseTag,
-                                                          CK_ChargingHandleScene::kSecondEggTag}));
-        KRPourOutAccelerateSprite* flavour = nullptr;
-        ASSERT_TRUE(stepUntil(
-            [&] {
-                flavour = cake.juicer ? mixing->getJuiceBottle() : mixing->getTeaContainer();
-                return flavour && flavour->isTouchEnabled();
-            },
-            3))
-            << "mixing: the flavour never came";
-        ASSERT_TRUE(tiltLeftUntil([&] { return mixing->getWhisk() && mixing->getWhisk()->getTouchEnabled(); }, 6))
-            << "mixing: tilting did not pour the flavour";
-        input().tilt(0, 0, -1);
-        ASSERT_NO_FATAL_FAILURE(stir(mixing));
-        ASSERT_TRUE(pressNext(mixing, 1)) << "mixing: stirring did not finish";
+        ASSERT_NO_FATAL_FAILURE(playFruitMixing(cake.cakeType, {CK_ChargingHandleScene::kFirstEggTag,
+                                                                CK_ChargingHandleScene::kCheeseTag,
+                                                                CK_ChargingHandleScene::kSecondEggTag}));
 
         auto* mould = stepUntilRunning<FR_FillingMoldScene>(2);
         ASSERT_NE(mould, nullptr) << "mould: Next did not lead here";
