@@ -201,12 +201,7 @@ void CK_ChargingHandleScene::readyToPourOut() {
 
 void CK_ChargingHandleScene::showMilkTip() { showTip("tilt_milk"); }
 
-void CK_ChargingHandleScene::readyToPourOutMilkCallFunc(engine::Node*, void*) {
-    if (!milkCarton) return;
-    milkCarton->setAccelerometerEnabled(true);
-    milkCarton->setTouchEnabled(true);
-    milkCarton->startAccelerateTipAction();
-}
+void CK_ChargingHandleScene::readyToPourOutMilkCallFunc(engine::Node*, void*) { armAccelerateTool(milkCarton); }
 
 void CK_ChargingHandleScene::startPourOut(KRPourOutAccelerateSprite* carton) {
     if (stage != Stage::Milk || carton != milkCarton || milkPourSprite->isVisible()) return;
@@ -255,11 +250,7 @@ void CK_ChargingHandleScene::readyToAddSugarFlour(engine::Node* carton) {
 }
 
 void CK_ChargingHandleScene::readyToShakeSugarFlour(engine::Node*, void*) {
-    if (!sugarShaker) return;
-    sugarShaker->setAccelerometerEnabled(true);
-    sugarShaker->setTouchEnabled(true);
-    sugarShaker->startAccelerateTipAction();
-    showTip("shake_sugar_bottle");
+    if (armAccelerateTool(sugarShaker)) showTip("shake_sugar_bottle");
 }
 
 void CK_ChargingHandleScene::startOrResumeShakeOutFlour(KRShakeAccelerateSprite* shaker) {

@@ -88,9 +88,7 @@ void MouldFillingStep::readyToPourOut() {
 
 void MouldFillingStep::readyToPourOutMoveCallFunc(engine::Node*, void*) {
     stage = Stage::Waiting;
-    bowlSprite->setAccelerometerEnabled(true);
-    bowlSprite->setTouchEnabled(true);
-    bowlSprite->startAccelerateTipAction();
+    armAccelerateTool(bowlSprite);
     tipBubble = makeTipBubble(buttonLayer.get(), "tilt_dough_to_mold", at(0.5f, 0.1f), kTipZ, true);
 }
 

@@ -107,6 +107,16 @@ protected:
     // A move of 0.35 s to `target`, then `selector` with the sprite as node and data.
     void toolMoveInOrOutToHandel(engine::Node* sprite, engine::Point target,
                                  engine::SelCallFuncND selector);
+    // A pour or shake tool that has slid in is armed: accelerometer and touch on, its tip
+    // arrows started. False, doing nothing, when the tool is gone.
+    template <class Tool>
+    static bool armAccelerateTool(Tool* tool) {
+        if (!tool) return false;
+        tool->setAccelerometerEnabled(true);
+        tool->setTouchEnabled(true);
+        tool->startAccelerateTipAction();
+        return true;
+    }
     // Two pictures, 0.2 s each, `times` over, the last frame kept.
     static engine::FiniteTimeAction* streamAnimation(const char* first, const char* second,
                                                      unsigned int times);

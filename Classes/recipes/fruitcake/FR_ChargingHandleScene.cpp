@@ -151,11 +151,7 @@ void FR_ChargingHandleScene::readyToPourFruitJuice() {
 }
 
 void FR_ChargingHandleScene::readyToPourOutJuiceCallFunc(engine::Node*, void*) {
-    if (!juiceBottle) return;
-    juiceBottle->setAccelerometerEnabled(true);
-    juiceBottle->setTouchEnabled(true);
-    juiceBottle->startAccelerateTipAction();
-    juicePending = true;
+    if (armAccelerateTool(juiceBottle)) juicePending = true;
 }
 
 void FR_ChargingHandleScene::stopMilkPourOutJuice() {
@@ -183,11 +179,7 @@ void FR_ChargingHandleScene::readyToPourGreenTea() {
 }
 
 void FR_ChargingHandleScene::readyToPourOutTeaCallFunc(engine::Node*, void*) {
-    if (!teaContainer) return;
-    teaContainer->setAccelerometerEnabled(true);
-    teaContainer->setTouchEnabled(true);
-    teaContainer->startAccelerateTipAction();
-    teaPending = true;
+    if (armAccelerateTool(teaContainer)) teaPending = true;
 }
 
 void FR_ChargingHandleScene::updateTeaSchedule(float) {
