@@ -207,9 +207,7 @@ void CK_ChargingHandleScene::startPourOut(KRPourOutAccelerateSprite* carton) {
     if (stage != Stage::Milk || carton != milkCarton || milkPourSprite->isVisible()) return;
     playStepEffect("milk.mp3");
     hideTip();
-    carton->setTouchEnabled(false);
-    carton->setAccelerometerEnabled(false);
-    carton->stopAccelerateTipAction();
+    disarmAccelerateTool(carton);
     milkPourSprite->setVisible(true);
     milkPourSprite->runAction(engine::Sequence::create(
         streamAnimation(ui("tool_gj_5.png"), ui("tool_gj_6.png"), 5),
@@ -222,12 +220,8 @@ void CK_ChargingHandleScene::startPourOut(KRPourOutAccelerateSprite* carton) {
 void CK_ChargingHandleScene::stopMilkPourOutFlour() {
     milkPourSprite->removeFromParent();
     milkPourSprite = nullptr;
-    milkCarton->runAction(engine::Sequence::create(
-        engine::RotateTo::create(0.3f, cartonRestRotation),
-        engine::MoveTo::create(kToolSlideSeconds,
-                               engine::Point(size.width + milkCarton->getContentSize().width,
-                                             milkCarton->getPositionY())),
-        engine::CallFuncN::create(this, engine::callfuncNSelector(&CK_ChargingHandleScene::readyToAddSugarFlour))));
+    sendToolOutRight(milkCarton, cartonRestRotation,
+                     engine::callfuncNSelector(&CK_ChargingHandleScene::readyToAddSugarFlour));
 }
 
 // --- stage 3: sugar -------------------------------------------------------------------

@@ -117,6 +117,16 @@ protected:
         tool->startAccelerateTipAction();
         return true;
     }
+    // A tool that has started to pour: touch and accelerometer off, its tip arrows stopped.
+    template <class Tool>
+    static void disarmAccelerateTool(Tool* tool) {
+        tool->setTouchEnabled(false);
+        tool->setAccelerometerEnabled(false);
+        tool->stopAccelerateTipAction();
+    }
+    // A tool that has poured, turned back to `restRotation` in 0.3 s and slid off the right
+    // edge at its height; then `done` with the tool as its node.
+    void sendToolOutRight(engine::Node* tool, float restRotation, engine::SelCallFuncN done);
     // Two pictures, 0.2 s each, `times` over, the last frame kept.
     static engine::FiniteTimeAction* streamAnimation(const char* first, const char* second,
                                                      unsigned int times);

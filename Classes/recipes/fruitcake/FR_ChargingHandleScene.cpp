@@ -118,10 +118,8 @@ void FR_ChargingHandleScene::startPourOut(KRPourOutAccelerateSprite* sprite) {
     else
         schedule(engine::scheduleSelector(&FR_ChargingHandleScene::updateTeaSchedule), 0.5f);
     hideTip();
-    sprite->setTouchEnabled(false);
-    sprite->setAccelerometerEnabled(false);
+    disarmAccelerateTool(sprite);
     pour->setVisible(true);
-    sprite->stopAccelerateTipAction();
     if (juice) sprite->setTexture(engine::TextureCache::instance().addImage(flavour.pouringContainer));
     pour->runAction(engine::Sequence::create(
         streamAnimation(flavour.pour[0], flavour.pour[1], 5),
