@@ -26,7 +26,7 @@
 
 namespace recipes_test {
 
-class DonutPlayTest : public StepPlayTest {
+class DonutPlayTest : public virtual StepPlayTest {
 protected:
     static constexpr float kW = 320;
     static constexpr float kH = 480;
