@@ -178,7 +178,7 @@ void CK_ChargingHandleScene::readyToPourOut() {
         pouringFlourBag->removeFromParent();
         pouringFlourBag = nullptr;
     }
-    showTip("tilt_milk");
+    showMilkTip();
 
     milkPourSprite = StepPictures::sprite(ui("tool_gj_5.png"));
     milkPourSprite->setPosition(at(look.milkPour.x, look.milkPour.y));
@@ -198,6 +198,8 @@ void CK_ChargingHandleScene::readyToPourOut() {
     toolMoveInOrOutToHandel(milkCarton, at(0.5f, 0.7f),
                             engine::callfuncNDSelector(&CK_ChargingHandleScene::readyToPourOutMilkCallFunc));
 }
+
+void CK_ChargingHandleScene::showMilkTip() { showTip("tilt_milk"); }
 
 void CK_ChargingHandleScene::readyToPourOutMilkCallFunc(engine::Node*, void*) {
     if (!milkCarton) return;
@@ -363,13 +365,19 @@ void CK_ChargingHandleScene::openEggToFlour(KRTouchableSprite* egg) {
         engine::FadeOut::create(0.3f)));
 }
 
-void CK_ChargingHandleScene::addEggWhiteToFlourCallFunc(engine::Node* half) {
+int CK_ChargingHandleScene::eggWhiteLanding(engine::Point& target) const {
     const bool first = mainLayer->getChildByTag(kFirstEggWhiteTag) == nullptr;
+    target = first ? at(0.52f, 0.43f) : at(0.48f, 0.38f);
+    return first ? kFirstEggWhiteTag : kSecondEggWhiteTag;
+}
+
+void CK_ChargingHandleScene::addEggWhiteToFlourCallFunc(engine::Node* half) {
+    engine::Point target;
+    const int tag = eggWhiteLanding(target);
     engine::Sprite* white = StepPictures::sprite(ui("cl_mf_3.png"));
     white->setScale(0);
     white->setPosition(half->getPosition() - engine::Point(10, 10));
-    mainLayer->addChild(white, 1, first ? kFirstEggWhiteTag : kSecondEggWhiteTag);
-    const engine::Point target = first ? at(0.52f, 0.43f) : at(0.48f, 0.38f);
+    mainLayer->addChild(white, 1, tag);
     white->runAction(engine::Sequence::create(
         engine::Spawn::create(engine::ScaleTo::create(0.5f, 1), engine::MoveTo::create(0.5f, target),
                               engine::FadeIn::create(0.3f)),

@@ -118,6 +118,8 @@ protected:
     virtual void updateFlourSchedule(float dt);
     virtual void endPoourOutFlourCallFun(engine::Node* stream);
     virtual void readyToPourOut();
+    // The milk's hint, as the carton starts to slide in.
+    virtual void showMilkTip();
     virtual void readyToPourOutMilkCallFunc(engine::Node* node, void* data);
     virtual void stopMilkPourOutFlour();
     virtual void readyToAddSugarFlour(engine::Node* carton);
@@ -128,6 +130,9 @@ protected:
     virtual void readyToAddEggOtherCallFunc(engine::Node* node, void* data);
     virtual void openEggToFlour(KRTouchableSprite* egg);
     virtual void addEggWhiteToFlourCallFunc(engine::Node* half);
+    // The tag of the next egg white and where it lands: the first of 105 and 106 not yet in
+    // mainLayer.
+    virtual int eggWhiteLanding(engine::Point& target) const;
     virtual void dropCheeseIntoBowl(KRTouchableSprite* cheese);
     virtual void addCheeseSpriteEndCallFunc(engine::Node* cheese);
     virtual void readyToRabbling();

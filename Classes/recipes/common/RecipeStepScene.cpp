@@ -100,8 +100,8 @@ engine::FiniteTimeAction* RecipeStepScene::streamAnimation(const char* first, co
     return engine::Animate::create(animation);
 }
 
-unsigned int RecipeStepScene::playStepEffect(const char* file) {
-    const unsigned int id = engine::SoundEngine::getInstance()->playEffect(file);
+unsigned int RecipeStepScene::playStepEffect(const char* file, bool loop) {
+    const unsigned int id = engine::SoundEngine::getInstance()->playEffect(file, loop);
     // Finished effects leave stale ids behind; forget them when the list grows.
     if (effectIds.size() >= 32) effectIds.erase(effectIds.begin(), effectIds.begin() + 16);
     effectIds.push_back(id);
@@ -114,7 +114,7 @@ void RecipeStepScene::stopStepEffects() {
     effectIds.clear();
 }
 
-engine::MenuItemImage* RecipeStepScene::makeNextButton(bool visible) {
+engine::MenuItemImage* RecipeStepScene::makeNextButton(bool visible, engine::Node* parent, int z) {
     const NextButtonLook& look = nextButtonLook();
     nextItem = engine::MenuItemImage::create(look.normal, look.pressed, this,
                                              engine::menuSelector(&RecipeStepScene::swapToNextScene));
@@ -131,7 +131,7 @@ engine::MenuItemImage* RecipeStepScene::makeNextButton(bool visible) {
     nextItem->setVisible(visible);
     engine::Menu* menu = engine::Menu::createWithItem(nextItem);
     menu->setPosition(at(look.menu.x, look.menu.y));
-    buttonLayer->addChild(menu);
+    (parent ? parent : buttonLayer.get())->addChild(menu, z);
     return nextItem;
 }
 

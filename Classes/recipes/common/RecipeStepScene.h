@@ -79,9 +79,9 @@ protected:
     // How the next step comes in: a slide from the right of 0.5 s unless a line says otherwise.
     virtual engine::Scene* transitionTo(engine::Scene* next);
 
-    // The Next item of nextButtonLook() alone in a menu in buttonLayer, calling
-    // swapToNextScene; kept in nextItem.
-    engine::MenuItemImage* makeNextButton(bool visible);
+    // The Next item of nextButtonLook() alone in a menu in `parent` (buttonLayer when null)
+    // at `z`, calling swapToNextScene; kept in nextItem.
+    engine::MenuItemImage* makeNextButton(bool visible, engine::Node* parent = nullptr, int z = 0);
 
     // A point at fractions of the design size.
     engine::Point at(float fx, float fy) const { return {fx * size.width, fy * size.height}; }
@@ -111,8 +111,9 @@ protected:
     static engine::FiniteTimeAction* streamAnimation(const char* first, const char* second,
                                                      unsigned int times);
 
-    // Plays a sound effect and keeps its id, so that leaving the step stops it.
-    unsigned int playStepEffect(const char* file);
+    // Plays a sound effect (looping when asked) and keeps its id, so that leaving the step
+    // stops it.
+    unsigned int playStepEffect(const char* file, bool loop = false);
     void stopStepEffects();
 
     engine::Size size;

@@ -13,8 +13,6 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <thread>
 
 namespace download_test {
@@ -23,17 +21,8 @@ namespace {
 using QBSupports::QBCacheManager;
 using QBSupports::QBDownloadManager;
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 HttpReply slowReply(std::size_t size, double pieceDelay) {
-    HttpReply reply;
-    reply.body = std::string(size, 'x');
-    reply.pieceSize = 1024;
-    reply.pieceDelaySeconds = pieceDelay;
-    return reply;
+    return HttpReply::inPieces(std::string(size, 'x'), 1024, pieceDelay);
 }
 
 class DownloadManagerTest : public DownloadTest {

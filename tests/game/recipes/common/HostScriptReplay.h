@@ -1,15 +1,15 @@
-// Replays a script of the host's integration test inside a game test, at the host's window
-// size: the here-documents of host/run-host-tests.sh.in read back, each command (wait,
-// tap, drag, tilt, screenshot) done as the host does it, the held tilt reported every frame.
-// A screenshot asks the test which scene runs, so the script's points and waits are checked
-// without the JVM.
+// Replays a script of the host's integration test in the game tests: the here-documents of
+// host/run-host-tests.sh.in read by file name, their store lines written to the settings
+// store, and their commands (wait, tap, drag, tilt, back, screenshot) played at the host's window
+// size, the held tilt reported on every frame as the host does. A screenshot asks the test
+// which step is running, so each one must find the scene it names.
 #pragma once
 
 #include "StepPlay.h"
 
-#include <fstream>
+#include "HostScript.h"
+
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,63 +17,50 @@ namespace recipes_test {
 
 // The lines of the here-document that writes `file` in the host's test script.
 inline std::vector<std::string> hostHereDocument(const std::string& file) {
-    std::ifstream in(std::string(CAKE_SOURCE_DIR) + "/host/run-host-tests.sh.in");
-    std::vector<std::string> lines;
-    std::string line;
-    bool inside = false;
-    while (std::getline(in, line)) {
-        if (inside) {
-            if (line == "SCRIPT") break;
-            lines.push_back(line);
-        } else if (line.find(file) != std::string::npos && line.find("<<'SCRIPT'") != std::string::npos) {
-            inside = true;
-        }
-    }
-    return lines;
+    return testing_support::hostScriptLines(file);
 }
 
 class HostScriptReplayTest : public StepPlayTest {
 protected:
-    // Plays `script`; each screenshot's name is checked against `runningStep()` and kept.
+    // "KEY<tab>VALUE" lines into the store, flushed.
+    void writeStoreLines(const std::vector<std::string>& lines) {
+        for (const std::string& line : lines) {
+            const auto tab = line.find('\t');
+            if (tab == std::string::npos) {
+                ADD_FAILURE() << "a store line without a tab: " << line;
+                continue;
+            }
+            store().setStringForKey(line.substr(0, tab), line.substr(tab + 1));
+        }
+        store().flush();
+    }
+
+    // Plays the commands; returns the screenshots' names (file names without folder and
+    // extension), each checked against `runningStep()`.
     std::vector<std::string> replay(const std::vector<std::string>& script,
                                     const std::function<std::string()>& runningStep) {
         std::vector<std::string> shots;
-        for (const std::string& line : script) {
-            SCOPED_TRACE(line);
-            std::istringstream words(line);
-            std::string command;
-            words >> command;
-            if (command.empty() || command[0] == '#') continue;
-            if (command == "wait") {
-                std::string n;
-                words >> n;
-                const bool seconds = n.back() == 's';
-                waitFrames(seconds ? static_cast<int>(std::stod(n.substr(0, n.size() - 1)) * 60 + 0.5) : std::stoi(n));
-            } else if (command == "tap") {
-                float x, y;
-                words >> x >> y;
-                input().tap(engine::Point(x, y));
-            } else if (command == "drag") {
-                float x1, y1, x2, y2;
-                int steps;
-                words >> x1 >> y1 >> x2 >> y2 >> steps;
-                input().drag(engine::Point(x1, y1), engine::Point(x2, y2), steps);
-            } else if (command == "tilt") {
+        testing_support::HostScriptHandlers handlers;
+        handlers.wait = [this](int frames) { waitFrames(frames); };
+        handlers.screenshot = [&](const std::string& path) {
+            const std::string name = path.substr(path.rfind('/') + 1, path.rfind('.') - path.rfind('/') - 1);
+            EXPECT_EQ(inTransition() ? std::string("in a transition") : runningStep(), name);
+            shots.push_back(name);
+        };
+        handlers.other = [this](const std::string& command, std::istream& words) {
+            if (command == "tilt") {
                 words >> tilt[0] >> tilt[1] >> tilt[2];
-            } else if (command == "screenshot") {
-                std::string path;
-                words >> path;
-                const std::string name = path.substr(path.rfind('/') + 1, path.rfind('.') - path.rfind('/') - 1);
-                EXPECT_EQ(inTransition() ? std::string("in a transition") : runningStep(), name);
-                shots.push_back(name);
+            } else if (command == "back") {
+                input().pressBack();
             } else {
-                ADD_FAILURE() << "a command the replay does not know";
+                return false;
             }
-        }
+            return true;
+        };
+        testing_support::replayHostScript(script, input(), handlers);
         return shots;
     }
 
-private:
     // Frames with the held tilt reported on each, as the host does.
     void waitFrames(int frames) {
         for (int i = 0; i < frames; ++i) {
