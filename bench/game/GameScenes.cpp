@@ -27,9 +27,19 @@
 #include "recipes/cheesecake/CK_FillingMoldScene.h"
 #include "recipes/cheesecake/CK_OrnamentCakeScene.h"
 #include "recipes/cupcake/CUPC_BakeCupcakeScene.h"
+#include "recipes/cupcake/CUPC_OrnamentCakeScene.h"
+#include "recipes/cupcake/CUPC_SelectCupScene.h"
+#include "recipes/donut/DT_FryDonutScene.h"
+#include "recipes/donut/DT_MakeDonutShapeScene.h"
+#include "recipes/donut/DT_OrnamentDonutScene.h"
+#include "recipes/donut/DT_RollingPinScene.h"
 #include "recipes/fruitcake/FR_ChargingHandleScene.h"
 #include "recipes/fruitcake/FR_FillingMoldScene.h"
+#include "recipes/icecreamcake/IC_BakedCakeScene.h"
+#include "recipes/icecreamcake/IC_ColdstoreScene.h"
+#include "recipes/icecreamcake/IC_FillingIceCreamScene.h"
 #include "recipes/icecreamcake/IC_FillingMoldScene.h"
+#include "recipes/icecreamcake/IC_OrnamentCakeScene.h"
 
 namespace game_bench {
 
@@ -82,15 +92,21 @@ void fresh(GameSession& session) {
     runUnder(session, engine::Scene::create());
 }
 
-// The scene follows `Under`, built for a cake of `CakeType`.
+// The scene follows `Under`, built for a cake of `CakeType` with the presets its line's
+// start writes.
 template <SceneFactory Under, int CakeType>
 void after(GameSession& session) {
     setPlayer();
-    GameSharedService::getGameInstance()->cakeType = CakeType;
+    GameSharedService* game = GameSharedService::getGameInstance();
+    game->cakeType = CakeType;
+    const RecipeLineStart& line = recipeLineStartForCakeType(CakeType);
+    if (line.brownieTaste >= 0) game->brownieTaste = line.brownieTaste;
+    if (line.presetTaste >= 0) game->presetTaste = line.presetTaste;
+    if (line.chocolateTaste >= 0) game->chocolateTaste = line.chocolateTaste;
     runUnder(session, Under());
 }
 
-// The decorate step's OK: the flattened cake goes to the display scene, sliding in.
+// The decorate step's OK: the finished cake goes to its display scene, sliding in.
 engine::Scene* handOverToDisplay() {
     auto* decorate = running<CK_OrnamentCakeScene>();
     if (!decorate) return nullptr;
@@ -160,11 +176,40 @@ const std::vector<SceneCase>& sceneCases() {
          kStepSettle, false},
         {"fruitcake/mould", &after<&FR_ChargingHandleScene::scene, 12>, &FR_FillingMoldScene::scene,
          Entry::Replace, kStepSettle, false},
-        // Steps whose lines still start with a stand-in.
+        // The cupcake's line.
+        {"cupcake/mixing", &after<&CH_PrepareMaterialScene::scene, 3>, &lineStart<3>, Entry::Replace, kStepSettle,
+         false},
+        {"cupcake/cups", &after<&lineStart<3>, 3>, &CUPC_SelectCupScene::scene, Entry::Replace, kStepSettle, false},
+        {"cupcake/oven", &after<&CUPC_SelectCupScene::scene, 3>, &CUPC_BakeCupcakeScene::scene, Entry::Replace,
+         kStepSettle, false},
+        {"cupcake/decorate", &after<&CUPC_BakeCupcakeScene::scene, 3>, &CUPC_OrnamentCakeScene::scene,
+         Entry::Replace, kStepSettle, false},
+        // The donut's line.
+        {"donut/mixing", &after<&CH_PrepareMaterialScene::scene, 4>, &lineStart<4>, Entry::Replace, kStepSettle,
+         false},
+        {"donut/rolling", &after<&lineStart<4>, 4>, &DT_RollingPinScene::scene, Entry::Replace, kStepSettle, false},
+        {"donut/cutting", &after<&DT_RollingPinScene::scene, 4>, &DT_MakeDonutShapeScene::scene, Entry::Replace,
+         kStepSettle, false},
+        {"donut/frying", &after<&DT_MakeDonutShapeScene::scene, 4>, &DT_FryDonutScene::scene, Entry::Replace,
+         kStepSettle, false},
+        {"donut/decorate", &after<&DT_FryDonutScene::scene, 4>, &DT_OrnamentDonutScene::scene, Entry::Replace,
+         kStepSettle, false},
+        // The vanilla ice-cream cake's line, to its own display scene.
+        {"icecreamcake/mixing", &after<&CH_PrepareMaterialScene::scene, 8>, &lineStart<8>, Entry::Replace,
+         kStepSettle, false},
         {"icecreamcake/mould", &after<&lineStart<8>, 8>, &IC_FillingMoldScene::scene, Entry::Replace,
          kStepSettle, false},
-        {"cupcake/oven", &after<&lineStart<3>, 3>, &CUPC_BakeCupcakeScene::scene, Entry::Replace, kStepSettle,
+        {"icecreamcake/oven", &after<&IC_FillingMoldScene::scene, 8>, &IC_BakedCakeScene::scene, Entry::Replace,
+         kStepSettle, false},
+        {"icecreamcake/filling", &after<&IC_BakedCakeScene::scene, 8>, &IC_FillingIceCreamScene::scene,
+         Entry::Replace, kStepSettle, false},
+        {"icecreamcake/freezer", &after<&IC_FillingIceCreamScene::scene, 8>, &IC_ColdstoreScene::scene,
+         Entry::Replace, kStepSettle, false},
+        {"icecreamcake/decorate", &after<&IC_ColdstoreScene::scene, 8>, &IC_OrnamentCakeScene::scene,
+         Entry::Replace, kStepSettle, false},
+        {"icecreamcake/display", &after<&IC_OrnamentCakeScene::scene, 8>, &handOverToDisplay, Entry::Itself, 3.0,
          false},
+        // The lines that still start with a stand-in.
         {"step-stand-in", &after<&CH_PrepareMaterialScene::scene, 2>, &lineStart<2>, Entry::Replace, 1.0,
          false},
         // The end of a line: the cake on show, and drawn on.
