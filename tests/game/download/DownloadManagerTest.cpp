@@ -91,20 +91,29 @@ TEST_F(DownloadManagerTest, WithoutASavePathTheFileGoesToTheCacheUnderTheMd5Name
 }
 
 TEST_F(DownloadManagerTest, AFailedDownloadIsReportedToEveryDelegateAndLeavesNoCacheFile) {
+    // The server's replies wait a little, so that the second delegate surely joins the
+    // transfer the first one started.
+    const auto held = [](HttpReply reply) {
+        reply.delaySeconds = 0.3;
+        return reply;
+    };
     HttpReply cut = slowReply(64 * 1024, 0);
     cut.cutAfter = 5000;
-    server.route("/missing", HttpReply::of(404, "an error page"));
-    server.route("/broken", HttpReply::of(503, "try later"));
-    server.route("/cut", cut);
+    server.route("/missing", held(HttpReply::of(404, "an error page")));
+    server.route("/broken", held(HttpReply::of(503, "try later")));
+    server.route("/cut", held(cut));
     struct Case {
         const char* name;
         std::string url;
+        // A refused connection can fail before the second delegate asks, which then starts
+        // (and fails) a transfer of its own, reported with its own tag.
+        bool secondMayStartAnew;
     };
     const Case cases[] = {
-        {"404 with a body", server.url("/missing")},
-        {"503", server.url("/broken")},
-        {"connection cut mid-body", server.url("/cut")},
-        {"refused connection", "http://127.0.0.1:1/none"},
+        {"404 with a body", server.url("/missing"), false},
+        {"503", server.url("/broken"), false},
+        {"connection cut mid-body", server.url("/cut"), false},
+        {"refused connection", "http://127.0.0.1:1/none", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -119,6 +128,7 @@ TEST_F(DownloadManagerTest, AFailedDownloadIsReportedToEveryDelegateAndLeavesNoC
             const std::vector<DownloadEvent> events = delegate->events();
             ASSERT_EQ(events.size(), 1u);
             EXPECT_FALSE(events[0].finished);
+            if (delegate == &second && c.secondMayStartAnew && events[0].tag == 4) continue;
             EXPECT_EQ(events[0].tag, 3);
         }
         EXPECT_TRUE(cacheFiles().empty());

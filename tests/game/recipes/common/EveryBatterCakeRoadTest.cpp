@@ -3,6 +3,7 @@
 // the line, each step is played as a child plays it, the display takes a bite and Done
 // returns to the hall. A road that stops fails naming the cake type and the step.
 #include "../cupcake/CupcakePlay.h"
+#include "../donut/DonutPlay.h"
 #include "../icecreamcake/IceCreamPlay.h"
 
 #include "engine/scene/Scene.h"
@@ -62,13 +63,19 @@ const std::vector<std::string> kIceCreamCakeRoad = {"IC_ChargingHandleScene", "I
                                                     "IC_ColdstoreScene",      "IC_OrnamentCakeScene",
                                                     "IC_DisplayScene"};
 
-// The batter cakes whose every step has landed.
+// The donut: rolled, cut and fried instead of moulded and baked.
+const std::vector<std::string> kDonutRoad = {"DT_ChargingHandleScene", "DT_RollingPinScene", "DT_MakeDonutShapeScene",
+                                             "DT_FryDonutScene", "DT_OrnamentDonutScene", "DisplayScene"};
+
+// Every batter cake of the catalogue.
 const Road kRoads[] = {
-    {1, kCheesecakeRoad}, {3, kCupcakeRoad}, {12, kJuiceCakeRoad}, {13, kJuiceCakeRoad}, {14, kTeaCakeRoad}, {15, kJuiceCakeRoad},
-    {8, kIceCreamCakeRoad}, {9, kIceCreamCakeRoad}, {10, kIceCreamCakeRoad}, {11, kIceCreamCakeRoad},
+    {1, kCheesecakeRoad},    {3, kCupcakeRoad},       {4, kDonutRoad},         {8, kIceCreamCakeRoad},
+    {9, kIceCreamCakeRoad},  {10, kIceCreamCakeRoad}, {11, kIceCreamCakeRoad}, {12, kJuiceCakeRoad},
+    {13, kJuiceCakeRoad},    {14, kTeaCakeRoad},      {15, kJuiceCakeRoad},
 };
 
 class EveryBatterCakeRoadTest : public recipes_test::CupcakePlayTest,
+                                public recipes_test::DonutPlayTest,
                                 public recipes_test::IceCreamPlayTest,
                                 public ::testing::WithParamInterface<Road> {
 protected:
@@ -83,6 +90,11 @@ protected:
         if (running<CUPC_SelectCupScene>()) return "CUPC_SelectCupScene";
         if (running<CUPC_BakeCupcakeScene>()) return "CUPC_BakeCupcakeScene";
         if (running<CUPC_OrnamentCakeScene>()) return "CUPC_OrnamentCakeScene";
+        if (running<DT_ChargingHandleScene>()) return "DT_ChargingHandleScene";
+        if (running<DT_RollingPinScene>()) return "DT_RollingPinScene";
+        if (running<DT_MakeDonutShapeScene>()) return "DT_MakeDonutShapeScene";
+        if (running<DT_FryDonutScene>()) return "DT_FryDonutScene";
+        if (running<DT_OrnamentDonutScene>()) return "DT_OrnamentDonutScene";
         if (running<IC_ChargingHandleScene>()) return "IC_ChargingHandleScene";
         if (running<FR_MakeStrawberryJuicerScene>()) return "FR_MakeStrawberryJuicerScene";
         if (running<FR_ChargingHandleScene>()) return "FR_ChargingHandleScene";
@@ -104,14 +116,20 @@ protected:
         if (step == "CUPC_SelectCupScene") return playCupChooser(0, 1);
         if (step == "CUPC_BakeCupcakeScene") return playCupcakeOven();
         if (step == "CUPC_OrnamentCakeScene") return playCupcakeDecorate();
+        if (step == "DT_ChargingHandleScene") return DonutPlayTest::playMixing();
+        if (step == "DT_RollingPinScene") return playRolling();
+        if (step == "DT_MakeDonutShapeScene") return playCutting();
+        if (step == "DT_FryDonutScene") return playFrying();
+        if (step == "DT_OrnamentDonutScene") return DonutPlayTest::playDecorate();
         if (step == "IC_ChargingHandleScene") return playIceCreamMixing();
+        if (step == "IC_OrnamentCakeScene") return playIceCreamDecorate();
         if (step == "FR_MakeStrawberryJuicerScene") return playJuicer();
         if (step == "FR_ChargingHandleScene") return playFruitMixing();
         if (step == "FR_FillingMoldScene") return playMould<FR_FillingMoldScene>();
         if (step == "CK_ChargingHandleScene") return playCheesecakeMixing();
         if (step == "CK_FillingMoldScene") return playMould<CK_FillingMoldScene>();
         if (step == "CK_BakeCakeScene") return playOven();
-        if (step == "CK_OrnamentCakeScene" || step == "IC_OrnamentCakeScene") return playDecorate();
+        if (step == "CK_OrnamentCakeScene") return playDecorate();
         if (step == "IC_FillingMoldScene") return playIceCreamMould();
         if (step == "IC_BakedCakeScene") return playIceCreamOven();
         if (step == "IC_FillingIceCreamScene") return playIceCreamFilling();
@@ -166,7 +184,7 @@ protected:
     void playCheesecakeMixing() {
         auto* mixing = stepUntilRunning<CK_ChargingHandleScene>(3);
         ASSERT_NE(mixing, nullptr) << "mixing: the step is not running";
-        playMixing(mixing);
+        MixingPlayTest::playMixing(mixing);
     }
 
     // The knob turned to its end, Next.

@@ -15,6 +15,7 @@
 #include "recipes/icecreamcake/IC_BakedCakeScene.h"
 #include "recipes/icecreamcake/IC_ColdstoreScene.h"
 #include "recipes/icecreamcake/IC_FillingIceCreamScene.h"
+#include "recipes/icecreamcake/IC_OrnamentCakeScene.h"
 
 #include <string>
 
@@ -141,9 +142,8 @@ TEST_F(IceCreamOvenFreezerTest, FreezerNextMovesTheDecorateStepInOverIt) {
     ASSERT_TRUE(pressNext(freezer, 5));
     step();
     EXPECT_NE(dynamic_cast<engine::TransitionMoveIn*>(runningScene()), nullptr);
-    ASSERT_TRUE(stepUntil([&] { return !inTransition(); }, 1.5));
+    EXPECT_NE(stepUntilRunning<IC_OrnamentCakeScene>(1.5), nullptr);
     EXPECT_EQ(running<IC_ColdstoreScene>(), nullptr);
-    EXPECT_NE(runningScene(), nullptr);
 }
 
 }  // namespace

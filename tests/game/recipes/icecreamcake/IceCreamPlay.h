@@ -7,11 +7,14 @@
 
 #include "engine/scene/Layer.h"
 #include "foundation/KRTouchableSprite.h"
+#include "foundation/QBMenuLockItemImage.h"
+#include "hall/CH_FinishGetCoinsDialog.h"
 #include "recipes/icecreamcake/IC_BakedCakeScene.h"
 #include "recipes/icecreamcake/IC_ChargingHandleScene.h"
 #include "recipes/icecreamcake/IC_ColdstoreScene.h"
 #include "recipes/icecreamcake/IC_FillingIceCreamScene.h"
 #include "recipes/icecreamcake/IC_FillingMoldScene.h"
+#include "recipes/icecreamcake/IC_OrnamentCakeScene.h"
 
 namespace recipes_test {
 
@@ -57,6 +60,27 @@ protected:
             moveFingerTo(finger + to, 4);
         release();
         ASSERT_TRUE(pressNext(filling, 3)) << "filling: no Next after spreading";
+    }
+
+    // The first topping of the first tab dragged to `to`, Next, the reward, OK.
+    void playIceCreamDecorate(engine::Point to = engine::Point(200, 200)) {
+        auto* decorate = stepUntilRunning<IC_OrnamentCakeScene>(2);
+        ASSERT_NE(decorate, nullptr) << "decorate: the step is not running";
+        tapNode(testing_support::findByTag(decorate->getTabLayer(), CK_OrnamentCakeScene::kFirstTabTag));
+        stepSeconds(0.4);
+        auto* cell = dynamic_cast<QBMenuLockItemImage*>(testing_support::findByTag(runningScene(), 10001));
+        ASSERT_NE(cell, nullptr) << "decorate: the topping picker did not open";
+        tapNode(cell);
+        stepSeconds(0.4);
+        ASSERT_NE(decorate->getPendingTopping(), nullptr) << "decorate: no topping";
+        dropOn(decorate->getPendingTopping(), to);
+        tapNode(decorate->getNextItem());
+        ASSERT_TRUE(stepUntil([&] { return decorate->getStage() == CK_OrnamentCakeScene::Stage::Finished; }, 6))
+            << "decorate: the reward never arrived";
+        stepSeconds(0.3);
+        engine::Node* ok = testing_support::findByPicture(decorate->getFinishDialog(), "UiHall/ui_done_1.png");
+        ASSERT_NE(ok, nullptr) << "decorate: the finish dialog has no OK";
+        tapNode(ok);
     }
 
     // The door closes by itself; Next.
