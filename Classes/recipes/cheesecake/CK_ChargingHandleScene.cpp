@@ -201,20 +201,13 @@ void CK_ChargingHandleScene::readyToPourOut() {
 
 void CK_ChargingHandleScene::showMilkTip() { showTip("tilt_milk"); }
 
-void CK_ChargingHandleScene::readyToPourOutMilkCallFunc(engine::Node*, void*) {
-    if (!milkCarton) return;
-    milkCarton->setAccelerometerEnabled(true);
-    milkCarton->setTouchEnabled(true);
-    milkCarton->startAccelerateTipAction();
-}
+void CK_ChargingHandleScene::readyToPourOutMilkCallFunc(engine::Node*, void*) { armAccelerateTool(milkCarton); }
 
 void CK_ChargingHandleScene::startPourOut(KRPourOutAccelerateSprite* carton) {
     if (stage != Stage::Milk || carton != milkCarton || milkPourSprite->isVisible()) return;
     playStepEffect("milk.mp3");
     hideTip();
-    carton->setTouchEnabled(false);
-    carton->setAccelerometerEnabled(false);
-    carton->stopAccelerateTipAction();
+    disarmAccelerateTool(carton);
     milkPourSprite->setVisible(true);
     milkPourSprite->runAction(engine::Sequence::create(
         streamAnimation(ui("tool_gj_5.png"), ui("tool_gj_6.png"), 5),
@@ -227,12 +220,8 @@ void CK_ChargingHandleScene::startPourOut(KRPourOutAccelerateSprite* carton) {
 void CK_ChargingHandleScene::stopMilkPourOutFlour() {
     milkPourSprite->removeFromParent();
     milkPourSprite = nullptr;
-    milkCarton->runAction(engine::Sequence::create(
-        engine::RotateTo::create(0.3f, cartonRestRotation),
-        engine::MoveTo::create(kToolSlideSeconds,
-                               engine::Point(size.width + milkCarton->getContentSize().width,
-                                             milkCarton->getPositionY())),
-        engine::CallFuncN::create(this, engine::callfuncNSelector(&CK_ChargingHandleScene::readyToAddSugarFlour))));
+    sendToolOutRight(milkCarton, cartonRestRotation,
+                     engine::callfuncNSelector(&CK_ChargingHandleScene::readyToAddSugarFlour));
 }
 
 // --- stage 3: sugar -------------------------------------------------------------------
@@ -255,11 +244,7 @@ void CK_ChargingHandleScene::readyToAddSugarFlour(engine::Node* carton) {
 }
 
 void CK_ChargingHandleScene::readyToShakeSugarFlour(engine::Node*, void*) {
-    if (!sugarShaker) return;
-    sugarShaker->setAccelerometerEnabled(true);
-    sugarShaker->setTouchEnabled(true);
-    sugarShaker->startAccelerateTipAction();
-    showTip("shake_sugar_bottle");
+    if (armAccelerateTool(sugarShaker)) showTip("shake_sugar_bottle");
 }
 
 void CK_ChargingHandleScene::startOrResumeShakeOutFlour(KRShakeAccelerateSprite* shaker) {

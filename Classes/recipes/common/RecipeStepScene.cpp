@@ -89,6 +89,14 @@ void RecipeStepScene::toolMoveInOrOutToHandel(engine::Node* sprite, engine::Poin
                                                engine::CallFuncND::create(this, selector, sprite)));
 }
 
+void RecipeStepScene::sendToolOutRight(engine::Node* tool, float restRotation, engine::SelCallFuncN done) {
+    tool->runAction(engine::Sequence::create(
+        engine::RotateTo::create(0.3f, restRotation),
+        engine::MoveTo::create(kToolSlideSeconds,
+                               engine::Point(size.width + tool->getContentSize().width, tool->getPositionY())),
+        engine::CallFuncN::create(this, done)));
+}
+
 engine::FiniteTimeAction* RecipeStepScene::streamAnimation(const char* first, const char* second,
                                                            unsigned int times) {
     engine::Animation* animation = engine::Animation::create();

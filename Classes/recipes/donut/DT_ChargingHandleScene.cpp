@@ -103,11 +103,7 @@ void DT_ChargingHandleScene::readyToAddSaltFlour(engine::Node* sugarShakerLeft) 
 }
 
 void DT_ChargingHandleScene::readyToShakeSaltFlour(engine::Node*, void*) {
-    if (!saltShaker) return;
-    saltShaker->setAccelerometerEnabled(true);
-    saltShaker->setTouchEnabled(true);
-    saltShaker->startAccelerateTipAction();
-    showTip("shake_salt_bottle");
+    if (armAccelerateTool(saltShaker)) showTip("shake_salt_bottle");
 }
 
 void DT_ChargingHandleScene::startOrResumeShakeOutFlour(KRShakeAccelerateSprite* shaker) {

@@ -118,10 +118,8 @@ void FR_ChargingHandleScene::startPourOut(KRPourOutAccelerateSprite* sprite) {
     else
         schedule(engine::scheduleSelector(&FR_ChargingHandleScene::updateTeaSchedule), 0.5f);
     hideTip();
-    sprite->setTouchEnabled(false);
-    sprite->setAccelerometerEnabled(false);
+    disarmAccelerateTool(sprite);
     pour->setVisible(true);
-    sprite->stopAccelerateTipAction();
     if (juice) sprite->setTexture(engine::TextureCache::instance().addImage(flavour.pouringContainer));
     pour->runAction(engine::Sequence::create(
         streamAnimation(flavour.pour[0], flavour.pour[1], 5),
@@ -151,11 +149,7 @@ void FR_ChargingHandleScene::readyToPourFruitJuice() {
 }
 
 void FR_ChargingHandleScene::readyToPourOutJuiceCallFunc(engine::Node*, void*) {
-    if (!juiceBottle) return;
-    juiceBottle->setAccelerometerEnabled(true);
-    juiceBottle->setTouchEnabled(true);
-    juiceBottle->startAccelerateTipAction();
-    juicePending = true;
+    if (armAccelerateTool(juiceBottle)) juicePending = true;
 }
 
 void FR_ChargingHandleScene::stopMilkPourOutJuice() {
@@ -183,11 +177,7 @@ void FR_ChargingHandleScene::readyToPourGreenTea() {
 }
 
 void FR_ChargingHandleScene::readyToPourOutTeaCallFunc(engine::Node*, void*) {
-    if (!teaContainer) return;
-    teaContainer->setAccelerometerEnabled(true);
-    teaContainer->setTouchEnabled(true);
-    teaContainer->startAccelerateTipAction();
-    teaPending = true;
+    if (armAccelerateTool(teaContainer)) teaPending = true;
 }
 
 void FR_ChargingHandleScene::updateTeaSchedule(float) {

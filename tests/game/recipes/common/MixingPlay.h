@@ -11,7 +11,7 @@
 #include "foundation/KRTouchableSprite.h"
 #include "recipes/cheesecake/CK_ChargingHandleScene.h"
 
-#include <initializer_list>
+#include <vector>
 
 namespace recipes_test {
 
@@ -51,9 +51,9 @@ protected:
             << "mixing: shaking did not pour the sugar";
     }
     void addEggsAndCheese(CK_ChargingHandleScene* step,
-                          std::initializer_list<int> order = {CK_ChargingHandleScene::kCheeseTag,
-                                                              CK_ChargingHandleScene::kSecondEggTag,
-                                                              CK_ChargingHandleScene::kFirstEggTag}) {
+                          const std::vector<int>& order = {CK_ChargingHandleScene::kCheeseTag,
+                                                           CK_ChargingHandleScene::kSecondEggTag,
+                                                           CK_ChargingHandleScene::kFirstEggTag}) {
         for (int tag : order) {
             KRTouchableSprite* item = toolWhenReady(step, tag);
             ASSERT_NE(item, nullptr) << "mixing: item " << tag << " never came free";

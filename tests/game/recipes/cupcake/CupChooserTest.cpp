@@ -4,7 +4,6 @@
 // sliding in the oven with the two chosen cups on its tray.
 #include "../common/StepPlay.h"
 
-#include "engine/audio/SoundCall.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
@@ -68,12 +67,6 @@ protected:
     }
     std::string tipText() { return chooser->getTipBubble()->getLabel()->getString(); }
     static std::string text(const char* key) { return QBSupports::QBLanguages::curLanguages()->valueForString(key); }
-    int plays(const std::string& file) {
-        int n = 0;
-        for (const engine::SoundCall& c : sound().callsOf(engine::SoundCall::Kind::PlayEffect))
-            if (c.file == file) ++n;
-        return n;
-    }
 
     CUPC_SelectCupScene* chooser = nullptr;
 };

@@ -3,7 +3,7 @@
 // jam; creams clamped to the cake top at each edge while other toppings move freely; Undo
 // shown by every pick, locked ones included; the reward and the hand-over of the plate with
 // the chosen cup.
-#include "../common/StepPlay.h"
+#include "../common/DecoratePlay.h"
 
 #include "engine/audio/SoundCall.h"
 #include "engine/render/RenderTexture.h"
@@ -36,12 +36,10 @@ using testing_support::findByPicture;
 using testing_support::findByTag;
 using testing_support::findNode;
 using Stage = CK_OrnamentCakeScene::Stage;
+using recipes_test::Rgb;
 
 namespace {
 
-struct Rgb {
-    int r, g, b;
-};
 constexpr Rgb kCakeTop{0xFF, 0xF3, 0xE0};  // "zl_ducp_ducp_22.png"
 constexpr Rgb kCream2{0xF8, 0xBB, 0xD0};   // "zl_cream_cream_2.png"
 
@@ -50,10 +48,10 @@ void collectTextures(engine::Node* node, std::vector<engine::RenderTexture*>& ou
     for (const auto& child : node->getChildren()) collectTextures(child.get(), out);
 }
 
-class CupcakeDecorateStepTest : public recipes_test::StepPlayTest {
+class CupcakeDecorateStepTest : public recipes_test::DecoratePlayTest<CUPC_OrnamentCakeScene> {
 protected:
     void SetUp() override {
-        StepPlayTest::SetUp();
+        DecoratePlayTest::SetUp();
         setPlayer(100, 3);
         GameSharedService* game = GameSharedService::getGameInstance();
         game->cakeType = 3;
@@ -63,10 +61,6 @@ protected:
         decorate = running<CUPC_OrnamentCakeScene>();
         ASSERT_NE(decorate, nullptr);
     }
-    void buyToppingSet() {
-        store().setBoolForKey(QBUtilities::getCakeByIndex(2)->getDecorationKeyName().c_str(), true);
-        store().flush();
-    }
     // The cupcake of `tag` tapped; waits until it has landed on the plate.
     void choose(int tag) {
         engine::Node* item = findByTag(decorate->getCupcakeMenu(), tag);
@@ -74,36 +68,7 @@ protected:
         tapNode(item);
         ASSERT_TRUE(stepUntil([&] { return decorate->isCupcakeChosen(); }, 1)) << "the cupcake never landed";
     }
-    engine::Node* tab(int kind) { return findByTag(decorate->getTabLayer(), CK_OrnamentCakeScene::kFirstTabTag + kind - 1); }
     bool pickerOpen() { return findNode<QBScrollView>(runningScene()) != nullptr; }
-    void openTab(int kind) {
-        tapNode(tab(kind));
-        stepSeconds(0.4);
-    }
-    QBMenuLockItemImage* cell(int kind, int index) {
-        return dynamic_cast<QBMenuLockItemImage*>(findByTag(runningScene(), 10000 * kind + index + 1));
-    }
-    void pick(int kind, int index) {
-        openTab(kind);
-        QBMenuLockItemImage* c = cell(kind, index);
-        ASSERT_NE(c, nullptr) << "no cell " << index << " of kind " << kind;
-        tapNode(c);
-        stepSeconds(0.4);
-    }
-    Rgb pixel(engine::RenderTexture* texture, engine::Point p) {
-        const engine::Color4B c = texture->getTexture()->getSurface().pixel(static_cast<int>(p.x), static_cast<int>(p.y));
-        return {c.r, c.g, c.b};
-    }
-    // The cake as the display scene will get it: the cake layer, then the stamps.
-    Rgb shownAt(engine::Point p) {
-        engine::RefPtr<engine::RenderTexture> flat(StepTextures::designTexture(engine::Size(320, 480)));
-        StepTextures::drawInto(flat.get(), decorate->getCakeLayer());
-        StepTextures::drawInto(flat.get(), decorate->getStampTexture());
-        return pixel(flat.get(), p);
-    }
-    static bool near(Rgb a, Rgb b) {
-        return std::abs(a.r - b.r) <= 3 && std::abs(a.g - b.g) <= 3 && std::abs(a.b - b.b) <= 3;
-    }
     static bool shows(engine::Sprite* sprite, const std::string& picture) {
         return sprite && sprite->getTexture() == engine::TextureCache::instance().addImage(picture.c_str());
     }
@@ -112,8 +77,6 @@ protected:
         for (const engine::SoundCall& c : sound().callsOf(engine::SoundCall::Kind::PlayEffect)) files.push_back(c.file);
         return files;
     }
-
-    CUPC_OrnamentCakeScene* decorate = nullptr;
 };
 
 TEST_F(CupcakeDecorateStepTest, TheTwoCupcakesWaitInTheMouldTabsOffScreenAndNextHidden) {

@@ -3,7 +3,6 @@
 // cheese hint again as the items arrive, and Next fading to the cup chooser.
 #include "../common/MixingPlay.h"
 
-#include "engine/audio/SoundCall.h"
 #include "engine/render/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TransitionFade.h"
@@ -25,16 +24,8 @@ class CupcakeMixingStepTest : public recipes_test::MixingPlayTest {
 protected:
     void SetUp() override {
         MixingPlayTest::SetUp();
-        setPlayer(100, 3);
-        runScene(CUPC_ChargingHandleScene::scene());
-        mixing = running<CUPC_ChargingHandleScene>();
+        mixing = openStep<CUPC_ChargingHandleScene>(3);
         ASSERT_NE(mixing, nullptr);
-    }
-    int plays(const std::string& file) {
-        int n = 0;
-        for (const engine::SoundCall& c : sound().callsOf(engine::SoundCall::Kind::PlayEffect))
-            if (c.file == file) ++n;
-        return n;
     }
     std::vector<engine::Sprite*> bubbles() {
         return findAllByPicture(mixing->getButtonLayer(), "Uicommon/ui_srk.png");

@@ -2,6 +2,7 @@
 // tilts and shakes only: mixing, two cups, the oven, the second cupcake decorated with a
 // cream dragged to the cake top's corner, the reward, OK, the display scene and back to the
 // hall; then the purse, the made-cake key and the use of the materials.
+#include "../common/DecoratePlay.h"
 #include "CupcakePlay.h"
 
 #include "engine/render/RenderTexture.h"
@@ -25,7 +26,7 @@ using testing_support::findByTag;
 
 namespace {
 
-class CupcakeRoadTest : public recipes_test::CupcakePlayTest {
+class CupcakeRoadTest : public recipes_test::CupcakePlayTest, public recipes_test::DecorateMovesTest {
 protected:
     std::map<std::string, int> usesOfTheCupcakesMaterials() {
         std::map<std::string, int> uses;
@@ -69,14 +70,9 @@ TEST_F(CupcakeRoadTest, FromTheDispatchToTheDisplayByHand) {
     EXPECT_NEAR(decorate->getPendingTopping()->getPositionY(), 0.58f * 480, 0.01);
 
     const int reward = QBUtilities::getMaterialsNeedCoinsByCakeIndex(2);
-    tapNode(decorate->getNextItem());
-    ASSERT_TRUE(stepUntil([&] { return decorate->getStage() == CK_OrnamentCakeScene::Stage::Finished; }, 5))
-        << "decorate: the reward never arrived";
-    stepSeconds(0.3);
+    ASSERT_NO_FATAL_FAILURE(finishDecorating(decorate, 5));
     EXPECT_EQ(coins(), 100 + reward);
-    engine::Node* ok = findByPicture(decorate->getFinishDialog(), "UiHall/ui_done_1.png");
-    ASSERT_NE(ok, nullptr) << "decorate: the finish dialog has no OK";
-    tapNode(ok);
+    ASSERT_NO_FATAL_FAILURE(pressFinishOk(decorate));
 
     auto* display = stepUntilRunning<DisplayScene>(2);
     ASSERT_NE(display, nullptr) << "decorate: OK did not lead to the display";

@@ -2,7 +2,7 @@
 // visibility and places, the locks of 8-cell pickers, the ice-cream tabs' kind-to-topping
 // mapping, the two Undo variants, rubbing that never paints, and the hand-overs (the ice-cream
 // cake's texture holding plate, cake and toppings, the pedestal as the cake node).
-#include "../common/StepPlay.h"
+#include "../common/DecoratePlay.h"
 
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
@@ -35,7 +35,7 @@ using testing_support::findByTag;
 
 namespace {
 
-class DecorateLookAlikeTest : public recipes_test::StepPlayTest {
+class DecorateLookAlikeTest : public recipes_test::DecoratePlayTest<CK_OrnamentCakeScene> {
 protected:
     void open(int cakeType, engine::Scene* (*factory)()) {
         setPlayer(100, cakeType);
@@ -44,29 +44,8 @@ protected:
         decorate = running<CK_OrnamentCakeScene>();
         ASSERT_NE(decorate, nullptr);
     }
-    CH_CakeInfo* cake() { return QBUtilities::getCakeByIndex(GameSharedService::getGameInstance()->cakeType - 1); }
-    void buyToppingSet() {
-        store().setBoolForKey(cake()->getDecorationKeyName().c_str(), true);
-        store().flush();
-    }
-    engine::Node* tab(int kind) { return findByTag(decorate->getTabLayer(), CK_OrnamentCakeScene::kFirstTabTag + kind - 1); }
-    void openTab(int kind) {
-        ASSERT_NE(tab(kind), nullptr);
-        tapNode(tab(kind));
-        stepSeconds(0.4);
-    }
-    QBMenuLockItemImage* cell(int kind, int index) {
-        return dynamic_cast<QBMenuLockItemImage*>(findByTag(runningScene(), 10000 * kind + index + 1));
-    }
     void closePicker() {
         QBScrollView::removePopScrollView();
-        stepSeconds(0.4);
-    }
-    void pick(int kind, int index) {
-        openTab(kind);
-        QBMenuLockItemImage* c = cell(kind, index);
-        ASSERT_NE(c, nullptr) << "no cell " << index << " of kind " << kind;
-        tapNode(c);
         stepSeconds(0.4);
     }
     // The tabs' centres, and which can be seen.
@@ -87,16 +66,9 @@ protected:
         return texture->getTexture()->getSurface().pixel(static_cast<int>(p.x), static_cast<int>(p.y)).a;
     }
     void finishAndPressOk() {
-        tapNode(decorate->getNextItem());
-        ASSERT_TRUE(stepUntil([&] { return decorate->getStage() == CK_OrnamentCakeScene::Stage::Finished; }, 6))
-            << "the reward never arrived";
-        stepSeconds(0.3);
-        engine::Node* ok = findByPicture(decorate->getFinishDialog(), "UiHall/ui_done_1.png");
-        ASSERT_NE(ok, nullptr);
-        tapNode(ok);
+        ASSERT_NO_FATAL_FAILURE(finishDecorating(decorate));
+        ASSERT_NO_FATAL_FAILURE(pressFinishOk(decorate));
     }
-
-    CK_OrnamentCakeScene* decorate = nullptr;
 };
 
 // --- the donut ------------------------------------------------------------------------

@@ -23,9 +23,7 @@ protected:
         start();
     }
     void start() {
-        setPlayer(100, 1);
-        runScene(DT_FryDonutScene::scene());
-        frying = running<DT_FryDonutScene>();
+        frying = openStep<DT_FryDonutScene>(1);
         ASSERT_NE(frying, nullptr);
     }
     // A main-layer point in world points.

@@ -23,9 +23,7 @@ protected:
         start();
     }
     void start() {
-        setPlayer(100, 1);
-        runScene(DT_ChargingHandleScene::scene());
-        mixing = running<DT_ChargingHandleScene>();
+        mixing = openStep<DT_ChargingHandleScene>(1);
         ASSERT_NE(mixing, nullptr);
     }
     KRTouchableSprite* egg(int tag) {
@@ -36,6 +34,16 @@ protected:
         dropOn(mixing->getFlourBag(), kBowl);
         ASSERT_TRUE(stepUntil([&] { return mixing->getMilkCarton() && mixing->getMilkCarton()->isTouchEnabled(); }, 6));
         ASSERT_TRUE(tiltLeftUntil([&] { return mixing->getSugarShaker() && mixing->getSugarShaker()->isTouchEnabled(); }, 6));
+    }
+
+    // Every stage up to the stirring: the three eggs first to last, the whisk arrived.
+    void upToTheWhisk() {
+        ASSERT_NO_FATAL_FAILURE(mixUpToTheEggs(mixing));
+        for (int tag : {100, 101, 102}) {
+            ASSERT_TRUE(stepUntil([&] { return ready(egg(tag)); }, 2)) << tag;
+            dropOn(egg(tag), kBowl);
+        }
+        ASSERT_TRUE(stepUntil([&] { return ready(mixing->getWhisk()); }, 3));
     }
 
     DT_ChargingHandleScene* mixing = nullptr;
@@ -153,12 +161,7 @@ TEST_F(DonutMixingStepTest, EachEggInHandLocksTheOtherTwoUntilAnEggWhiteHasLande
 }
 
 TEST_F(DonutMixingStepTest, StirringFadesTheThreeWhitesTheSugarTheSaltAndTheMilkThenNextLeadsToRolling) {
-    recipes_test::DonutPlayTest::mixUpToTheEggs(mixing);
-    for (int tag : {100, 101, 102}) {
-        ASSERT_TRUE(stepUntil([&] { return ready(egg(tag)); }, 2)) << tag;
-        dropOn(egg(tag), kBowl);
-    }
-    ASSERT_TRUE(stepUntil([&] { return ready(mixing->getWhisk()); }, 3));
+    ASSERT_NO_FATAL_FAILURE(upToTheWhisk());
     grab(mixing->getWhisk());
     moveFingerTo(kWhiskOverBowl, 4);
     wiggle(kWhiskOverBowl, 130);
@@ -178,12 +181,7 @@ TEST_F(DonutMixingStepTest, StirringFadesTheThreeWhitesTheSugarTheSaltAndTheMilk
 }
 
 TEST_F(DonutMixingStepTest, EnteringAgainAfterAPushedSceneStopsTheStirringSoundUntilTheNextMove) {
-    recipes_test::DonutPlayTest::mixUpToTheEggs(mixing);
-    for (int tag : {100, 101, 102}) {
-        ASSERT_TRUE(stepUntil([&] { return ready(egg(tag)); }, 2)) << tag;
-        dropOn(egg(tag), kBowl);
-    }
-    ASSERT_TRUE(stepUntil([&] { return ready(mixing->getWhisk()); }, 3));
+    ASSERT_NO_FATAL_FAILURE(upToTheWhisk());
     grab(mixing->getWhisk());
     moveFingerTo(kWhiskOverBowl, 4);
     wiggle(kWhiskOverBowl, 10);

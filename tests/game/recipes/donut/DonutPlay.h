@@ -3,9 +3,9 @@
 // Next, and fails naming the step and the action that got no response.
 #pragma once
 
-#include "../common/StepPlay.h"
+#include "../common/DecoratePlay.h"
+#include "../common/MixingPlay.h"
 
-#include "engine/audio/SoundCall.h"
 #include "engine/scene/Layer.h"
 #include "engine/render/Label.h"
 #include "foundation/KRMessageSprite.h"
@@ -26,23 +26,11 @@
 
 namespace recipes_test {
 
-class DonutPlayTest : public virtual StepPlayTest {
+class DonutPlayTest : public virtual MixingPlayTest, public virtual DecorateMovesTest {
 protected:
     static constexpr float kW = 320;
     static constexpr float kH = 480;
 
-    int plays(const std::string& file) {
-        int n = 0;
-        for (const engine::SoundCall& c : sound().callsOf(engine::SoundCall::Kind::PlayEffect))
-            if (c.file == file) ++n;
-        return n;
-    }
-    std::vector<double> playTimes(const std::string& file) {
-        std::vector<double> times;
-        for (const engine::SoundCall& c : sound().callsOf(engine::SoundCall::Kind::PlayEffect))
-            if (c.file == file) times.push_back(c.time);
-        return times;
-    }
     // Whether the bubble shows the text of `key`.
     static bool shows(KRMessageSprite* bubble, const char* key) {
         return bubble && bubble->getLabel() &&
@@ -50,57 +38,26 @@ protected:
     }
     static bool ready(KRTouchableSprite* tool) { return tool && tool->getTouchEnabled(); }
 
-    // The tool under `tag` in the mixing step's main layer, once it can be dragged.
-    KRTouchableSprite* toolWhenReady(DT_ChargingHandleScene* step, int tag, double seconds = 5) {
-        KRTouchableSprite* tool = nullptr;
-        stepUntil(
-            [&] {
-                tool = dynamic_cast<KRTouchableSprite*>(step->getMainLayer()->getChildByTag(tag));
-                return ready(tool);
-            },
-            seconds);
-        return tool;
-    }
-
     // Mixing, up to the eggs: flour dragged, milk tilted, sugar and salt shaken.
     void mixUpToTheEggs(DT_ChargingHandleScene* mixing) {
-        const engine::Point bowl = mixing->getMixingBowl()->getPosition();
-        KRTouchableSprite* bag = toolWhenReady(mixing, CK_ChargingHandleScene::kFlourBagTag);
-        ASSERT_NE(bag, nullptr) << "mixing: the flour bag never arrived";
-        dropOn(bag, bowl);
-        ASSERT_TRUE(stepUntil([&] { return mixing->getMilkCarton() && mixing->getMilkCarton()->isTouchEnabled(); }, 6))
-            << "mixing: the flour did not pour";
-        ASSERT_TRUE(tiltLeftUntil([&] { return mixing->getSugarShaker() && mixing->getSugarShaker()->isTouchEnabled(); }, 6))
-            << "mixing: tilting did not pour the milk";
+        ASSERT_NO_FATAL_FAILURE(addFlour(mixing));
+        ASSERT_NO_FATAL_FAILURE(addMilk(mixing));
+        ASSERT_TRUE(stepUntil([&] { return mixing->getSugarShaker() && mixing->getSugarShaker()->isTouchEnabled(); }, 3))
+            << "mixing: the shaker never arrived";
         ASSERT_TRUE(shakeUntil([&] { return mixing->getSaltShaker() && mixing->getSaltShaker()->isTouchEnabled(); }, 5))
             << "mixing: shaking did not pour the sugar";
         ASSERT_TRUE(shakeUntil([&] { return mixing->getStage() == CK_ChargingHandleScene::Stage::EggsAndCheese; }, 5))
             << "mixing: shaking did not pour the salt";
     }
 
-    // The three eggs in the given order, then the whisk stirred until Next; Next pressed.
-    void mixTheRest(DT_ChargingHandleScene* mixing, const std::vector<int>& eggs = {100, 101, 102}) {
-        const engine::Point bowl = mixing->getMixingBowl()->getPosition();
-        for (int tag : eggs) {
-            KRTouchableSprite* egg = toolWhenReady(mixing, tag);
-            ASSERT_NE(egg, nullptr) << "mixing: egg " << tag << " never came free";
-            dropOn(egg, bowl);
-        }
-        KRTouchableSprite* whisk = toolWhenReady(mixing, CK_ChargingHandleScene::kWhiskTag);
-        ASSERT_NE(whisk, nullptr) << "mixing: the whisk never came";
-        grab(whisk);
-        moveFingerTo(engine::Point(bowl.x, bowl.y / 0.7f));
-        wiggle(engine::Point(bowl.x, bowl.y / 0.7f), 130);
-        release();
-        ASSERT_TRUE(pressNext(mixing, 1)) << "mixing: stirring did not finish";
-    }
-
+    // Every stage, the three eggs first to last, then Next.
     void playMixing() {
         auto* mixing = stepUntilRunning<DT_ChargingHandleScene>(3);
         ASSERT_NE(mixing, nullptr) << "mixing: the step is not running";
-        mixUpToTheEggs(mixing);
-        if (HasFatalFailure()) return;
-        mixTheRest(mixing);
+        ASSERT_NO_FATAL_FAILURE(mixUpToTheEggs(mixing));
+        ASSERT_NO_FATAL_FAILURE(addEggsAndCheese(mixing, {100, 101, 102}));
+        ASSERT_NO_FATAL_FAILURE(stir(mixing));
+        ASSERT_TRUE(pressNext(mixing, 1)) << "mixing: stirring did not finish";
     }
 
     // The pin onto the lump; the rolling plays by itself; Next.
@@ -148,13 +105,8 @@ protected:
         stepSeconds(0.4);
         ASSERT_NE(decorate->getPendingTopping(), nullptr) << "decorate: no topping";
         dropOn(decorate->getPendingTopping(), {200, 170});
-        tapNode(decorate->getNextItem());
-        ASSERT_TRUE(stepUntil([&] { return decorate->getStage() == CK_OrnamentCakeScene::Stage::Finished; }, 6))
-            << "decorate: the reward never arrived";
-        stepSeconds(0.3);
-        engine::Node* ok = testing_support::findByPicture(decorate->getFinishDialog(), "UiHall/ui_done_1.png");
-        ASSERT_NE(ok, nullptr) << "decorate: the finish dialog has no OK";
-        tapNode(ok);
+        ASSERT_NO_FATAL_FAILURE(finishDecorating(decorate));
+        ASSERT_NO_FATAL_FAILURE(pressFinishOk(decorate));
     }
 };
 

@@ -21,9 +21,7 @@ protected:
         start();
     }
     void start() {
-        setPlayer(100, 1);
-        runScene(DT_RollingPinScene::scene());
-        rolling = running<DT_RollingPinScene>();
+        rolling = openStep<DT_RollingPinScene>(1);
         ASSERT_NE(rolling, nullptr);
         pin = rolling->getPinSprite();
     }

@@ -38,12 +38,6 @@ protected:
         mixing = running<FR_ChargingHandleScene>();
         return mixing;
     }
-    int plays(const std::string& file) {
-        int n = 0;
-        for (const engine::SoundCall& c : sound().callsOf(engine::SoundCall::Kind::PlayEffect))
-            if (c.file == file) ++n;
-        return n;
-    }
     KRTouchableSprite* item(int tag) {
         return dynamic_cast<KRTouchableSprite*>(mixing->getMainLayer()->getChildByTag(tag));
     }

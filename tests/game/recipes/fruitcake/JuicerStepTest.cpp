@@ -2,7 +2,6 @@
 // and their stops, the juice rising in the clipped glass, and Next 6.5 s after the press.
 #include "../common/StepPlay.h"
 
-#include "engine/audio/SoundCall.h"
 #include "engine/render/ClippingNode.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Layer.h"
@@ -28,13 +27,6 @@ protected:
         GameSharedService::getGameInstance()->cakeType = cakeType;
         runScene(FR_MakeStrawberryJuicerScene::scene());
         return running<FR_MakeStrawberryJuicerScene>();
-    }
-    // Seconds after `start` at which `file` was played.
-    std::vector<double> playTimes(const std::string& file, double start) {
-        std::vector<double> times;
-        for (const engine::SoundCall& c : sound().callsOf(engine::SoundCall::Kind::PlayEffect))
-            if (c.file == file) times.push_back(c.time - start);
-        return times;
     }
     bool playing(const std::string& file) {
         for (unsigned id : sound().activeEffects())
