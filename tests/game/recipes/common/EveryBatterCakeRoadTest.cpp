@@ -4,6 +4,7 @@
 // returns to the hall. A road that stops fails naming the cake type and the step.
 #include "../cupcake/CupcakePlay.h"
 #include "../donut/DonutPlay.h"
+#include "../fruitcake/FruitCakePlay.h"
 #include "../icecreamcake/IceCreamPlay.h"
 
 #include "engine/scene/Scene.h"
@@ -76,6 +77,7 @@ const Road kRoads[] = {
 
 class EveryBatterCakeRoadTest : public recipes_test::CupcakePlayTest,
                                 public recipes_test::DonutPlayTest,
+                                public recipes_test::FruitCakePlayTest,
                                 public recipes_test::IceCreamPlayTest,
                                 public ::testing::WithParamInterface<Road> {
 protected:
@@ -124,7 +126,7 @@ protected:
         if (step == "IC_ChargingHandleScene") return playIceCreamMixing();
         if (step == "IC_OrnamentCakeScene") return playIceCreamDecorate();
         if (step == "FR_MakeStrawberryJuicerScene") return playJuicer();
-        if (step == "FR_ChargingHandleScene") return playFruitMixing();
+        if (step == "FR_ChargingHandleScene") return playFruitMixing(GetParam().cakeType);
         if (step == "FR_FillingMoldScene") return playMould<FR_FillingMoldScene>();
         if (step == "CK_ChargingHandleScene") return playCheesecakeMixing();
         if (step == "CK_FillingMoldScene") return playMould<CK_FillingMoldScene>();
@@ -145,38 +147,12 @@ protected:
         ASSERT_TRUE(pressNext(juicer, 7)) << "juicer: no Next after the press";
     }
 
-    // The cheesecake's mixing with the juice or the tea tilted in before the whisk.
-    void playFruitMixing() {
-        auto* mixing = stepUntilRunning<FR_ChargingHandleScene>(2);
-        ASSERT_NE(mixing, nullptr) << "mixing: the step is not running";
-        ASSERT_NO_FATAL_FAILURE(addFlour(mixing));
-        ASSERT_NO_FATAL_FAILURE(addMilk(mixing));
-        ASSERT_NO_FATAL_FAILURE(addSugar(mixing));
-        input().tilt(0, 0, -1);
-        ASSERT_NO_FATAL_FAILURE(addEggsAndCheese(mixing));
-        ASSERT_TRUE(stepUntil(
-            [&] {
-                KRPourOutAccelerateSprite* flavour = mixing->getJuiceBottle() ? mixing->getJuiceBottle() : mixing->getTeaContainer();
-                return flavour && flavour->isTouchEnabled();
-            },
-            3))
-            << "mixing: the flavour never came";
-        ASSERT_TRUE(tiltLeftUntil([&] { return mixing->getWhisk() && mixing->getWhisk()->getTouchEnabled(); }, 6))
-            << "mixing: tilting did not pour the flavour";
-        input().tilt(0, 0, -1);
-        ASSERT_NO_FATAL_FAILURE(stir(mixing));
-        ASSERT_TRUE(pressNext(mixing, 1)) << "mixing: stirring did not finish";
-    }
-
     // The bowl tilted into the mould, Next.
     template <class Mould>
     void playMould() {
         auto* mould = stepUntilRunning<Mould>(2);
         ASSERT_NE(mould, nullptr) << "mould: the step is not running";
-        ASSERT_TRUE(stepUntil([&] { return mould->getStage() == MouldFillingStep::Stage::Waiting; }, 1))
-            << "mould: the bowl never arrived";
-        ASSERT_TRUE(tiltLeftUntil([&] { return mould->getStage() == MouldFillingStep::Stage::Pouring; }, 2))
-            << "mould: tilting did not pour";
+        ASSERT_NO_FATAL_FAILURE(pourIntoMould(mould));
         input().tilt(0, 0, -1);
         ASSERT_TRUE(pressNext(mould, 4)) << "mould: no Next after the pour";
     }
