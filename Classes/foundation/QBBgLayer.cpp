@@ -4,6 +4,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "foundation/GameGlobals.h"
 #include "foundation/QBUtilities.h"
 
@@ -41,4 +42,30 @@ void QBBgLayer::setBackground(const char* file) { setBackground(cachedTexture(fi
 
 engine::Texture2D* QBBgLayer::getBackgroundTexture() const {
     return backgroundSprite ? backgroundSprite->getTexture() : nullptr;
+}
+
+void QBBgLayer::onEnter() {
+    engine::Layer::onEnter();
+    coverWindow();
+}
+
+void QBBgLayer::coverWindow() {
+    engine::Node* parent = getParent();
+    engine::Node* scene = parent;
+    while (scene && !dynamic_cast<engine::Scene*>(scene)) scene = scene->getParent();
+    if (!parent || parent == scene) return;
+    // The parents' placing in the scene's space (a scene in a transition moves as a whole):
+    // a point q of the parent lands on origin + scale * q. Layers are placed unrotated with
+    // one scale for both axes.
+    const auto inScene = [&](const engine::Point& point) {
+        const engine::Point world = parent->convertToWorldSpace(point);
+        return scene ? scene->convertToNodeSpace(world) : world;
+    };
+    const engine::Point origin = inScene(engine::Point(0, 0));
+    const float scale = inScene(engine::Point(1, 0)).x - origin.x;
+    if (scale <= 0) return;
+    setAnchorPoint(engine::Point(0, 0));
+    ignoreAnchorPointForPosition(true);
+    setScale(1 / scale);
+    setPosition(engine::Point(-origin.x / scale, -origin.y / scale));
 }

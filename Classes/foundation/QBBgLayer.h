@@ -25,6 +25,16 @@ public:
     // Null without a background sprite.
     engine::Texture2D* getBackgroundTexture() const;
 
+    // Undoes the placing of the layers it sits in (see coverWindow).
+    void onEnter() override;
+
 protected:
     engine::Sprite* backgroundSprite = nullptr;  // a child: the layer owns it
+
+private:
+    // The decorate and display scenes keep the background inside a layer that is scaled by
+    // the fit scale and anchored to a corner; on a window wider than 2 : 3 that layer covers
+    // only part of it. Placing this layer so that it maps onto the scene one to one lets the
+    // picture cover the whole window wherever it sits.
+    void coverWindow();
 };
