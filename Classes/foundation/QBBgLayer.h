@@ -34,7 +34,8 @@ protected:
 private:
     // The decorate and display scenes keep the background inside a layer that is scaled by
     // the fit scale and anchored to a corner; on a window wider than 2 : 3 that layer covers
-    // only part of it. Placing this layer so that it maps onto the scene one to one lets the
-    // picture cover the whole window wherever it sits.
+    // only part of it. Inside such a scaled layer this layer is placed so that it maps onto
+    // the scene one to one, and the picture covers the whole window.
     void coverWindow();
+    bool placedInLayer = false;  // coverWindow moved and scaled the layer
 };

@@ -169,8 +169,8 @@ TEST_F(SceneBasesTest, TheBackgroundCoversTheWindowCentred) {
 // anchored to a corner; on a window wider than 2 : 3 it must still cover the whole window.
 TEST_F(SceneBasesTest, ABackgroundInsideAnAnchoredLayerStillCoversTheWindow) {
     using Anchor = void (*)(engine::Node*, const engine::Size&);
-    const std::vector<Anchor> anchors = {&QBUtilities::scaleLayerToLeftbottom, &QBUtilities::scaleLayerToRightbottom,
-                                         &QBUtilities::scaleLayerToLeftTop};
+    // The decorate steps' main layer and the display layer.
+    const std::vector<Anchor> anchors = {&QBUtilities::scaleLayerToLeftbottom, &QBUtilities::scaleLayerToRightbottom};
     const std::vector<engine::Size> windows = {{768, 1024}, {480, 800}, {1080, 1920}, {320, 480}};
     for (const engine::Size& window : windows) {
         for (Anchor anchor : anchors) {
