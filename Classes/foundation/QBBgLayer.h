@@ -25,6 +25,17 @@ public:
     // Null without a background sprite.
     engine::Texture2D* getBackgroundTexture() const;
 
+    // Undoes the placing of the layers it sits in (see coverWindow).
+    void onEnter() override;
+
 protected:
     engine::Sprite* backgroundSprite = nullptr;  // a child: the layer owns it
+
+private:
+    // The decorate and display scenes keep the background inside a layer that is scaled by
+    // the fit scale and anchored to a corner; on a window wider than 2 : 3 that layer covers
+    // only part of it. Inside such a scaled layer this layer is placed so that it maps onto
+    // the scene one to one, and the picture covers the whole window.
+    void coverWindow();
+    bool placedInLayer = false;  // coverWindow moved and scaled the layer
 };

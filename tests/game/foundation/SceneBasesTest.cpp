@@ -11,9 +11,12 @@
 #include "engine/ui/MenuItemImage.h"
 #include "foundation/QBBgLayer.h"
 #include "foundation/QBIAPScene.h"
+#include "foundation/QBUtilities.h"
+#include "foundation/GameGlobals.h"
 #include "minigames/MiniGameMainPage.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -160,6 +163,45 @@ TEST_F(SceneBasesTest, TheBackgroundCoversTheWindowCentred) {
 
     EXPECT_EQ(QBBgLayer::layerWithFile("Uicommon/no_such_background.jpg"), nullptr);
     EXPECT_EQ(QBBgLayer::layerWithTexture(nullptr), nullptr);
+}
+
+// The decorate and display scenes keep their background inside a layer that is scaled and
+// anchored to a corner; on a window wider than 2 : 3 it must still cover the whole window.
+TEST_F(SceneBasesTest, ABackgroundInsideAnAnchoredLayerStillCoversTheWindow) {
+    using Anchor = void (*)(engine::Node*, const engine::Size&);
+    // The decorate steps' main layer and the display layer.
+    const std::vector<Anchor> anchors = {&QBUtilities::scaleLayerToLeftbottom, &QBUtilities::scaleLayerToRightbottom};
+    const std::vector<engine::Size> windows = {{768, 1024}, {480, 800}, {1080, 1920}, {320, 480}};
+    for (const engine::Size& window : windows) {
+        for (Anchor anchor : anchors) {
+            SCOPED_TRACE(::testing::Message() << window.width << "x" << window.height);
+            setFrameSize(window.width, window.height);
+            const engine::Size win = director().getWinSize();
+            engine::Scene* scene = engine::Scene::create();
+            engine::Layer* holder = engine::Layer::create();
+            anchor(holder, kSizeDevice);
+            scene->addChild(holder, 1);
+            QBBgLayer* background = QBBgLayer::layerWithFile("Uicommon/bj_bj_1.jpg");
+            ASSERT_NE(background, nullptr);
+            holder->addChild(background, 0);
+            if (director().getRunningScene())
+                director().replaceScene(scene);
+            else
+                director().runWithScene(scene);
+            step(2);
+            auto* sprite = static_cast<engine::Sprite*>(background->getChildren()[0].get());
+            const engine::Size size = sprite->getContentSize();
+            const engine::Point low = sprite->convertToWorldSpace(engine::Point(0, 0));
+            const engine::Point high = sprite->convertToWorldSpace(engine::Point(size.width, size.height));
+            EXPECT_LE(low.x, 0.01f);
+            EXPECT_LE(low.y, 0.01f);
+            EXPECT_GE(high.x, win.width - 0.01f);
+            EXPECT_GE(high.y, win.height - 0.01f);
+            // Centred on the window, as a background of the scene itself is.
+            EXPECT_NEAR((low.x + high.x) / 2, win.width / 2, 0.01f);
+            EXPECT_NEAR((low.y + high.y) / 2, win.height / 2, 0.01f);
+        }
+    }
 }
 
 TEST_F(SceneBasesTest, ANewBackgroundKeepsTheRectPositionAndScale) {

@@ -3,6 +3,7 @@
 // doodle, Save and Mail writing decodable pictures, the badge, and Done once.
 #include "PlayTest.h"
 
+#include "draw/DrawScene.h"
 #include "engine/data/FileUtils.h"
 #include "engine/render/Image.h"
 #include "engine/render/ParticleSystem.h"
@@ -16,6 +17,8 @@
 #include "foundation/GameSharedService.h"
 #include "foundation/KRMessageSprite.h"
 #include "foundation/QBBgLayer.h"
+#include "foundation/QBUtilities.h"
+#include "foundation/GameGlobals.h"
 #include "foundation/QBZolqSprite.h"
 #include "hall/CH_CakeHallScene.h"
 #include "hall/DisplayScene.h"
@@ -82,6 +85,49 @@ TEST_F(DisplaySceneTest, TakesOverTheBackgroundThePlateAndTheTexture) {
     EXPECT_EQ(bridgeCalls("logFlurryEvent"), 1);
     EXPECT_NE(findNode<QBZolqSprite>(display->getControlLayer()), nullptr);
     EXPECT_TRUE(display->getEatHint()->isVisible());
+}
+
+// On a 3 : 4 window the decorate step's background, kept in its left-bottom layer, then the
+// display layer, anchored to the bottom right, and after a drawing the display scene itself
+// hold it; each time it covers the whole window.
+TEST_F(DisplaySceneTest, TheHandedOverBackgroundCoversTheWholeWindowOnA3To4Window) {
+    setFrameSize(768, 1024);
+    const engine::Size win = director().getWinSize();
+    engine::Scene* decorate = engine::Scene::create();
+    engine::Layer* mainLayer = engine::Layer::create();
+    QBUtilities::scaleLayerToLeftbottom(mainLayer, kSizeDevice);
+    decorate->addChild(mainLayer, 1);
+    QBBgLayer* background = QBBgLayer::layerWithFile("Uicommon/bj_bj_1.jpg");
+    mainLayer->addChild(background, 0);
+    runScene(decorate);
+    engine::Sprite* plate = engine::Sprite::create("CheeseCake/dp2.png");
+    mainLayer->addChild(plate, 1);
+    engine::RenderTexture* cake = StepTextures::designTexture(engine::Size(320, 480));
+    auto covers = [&](const char* where) {
+        auto* sprite = static_cast<engine::Sprite*>(background->getChildren()[0].get());
+        const engine::Size size = sprite->getContentSize();
+        const engine::Point low = sprite->convertToWorldSpace(engine::Point(0, 0));
+        const engine::Point high = sprite->convertToWorldSpace(engine::Point(size.width, size.height));
+        SCOPED_TRACE(where);
+        EXPECT_LE(low.x, 0.01f);
+        EXPECT_LE(low.y, 0.01f);
+        EXPECT_GE(high.x, win.width - 0.01f);
+        EXPECT_GE(high.y, win.height - 0.01f);
+    };
+    covers("decorate step");
+    director().replaceScene(DisplayScene::scene(background, plate, cake, nullptr));
+    step(2);
+    DisplayScene* display = running<DisplayScene>();
+    ASSERT_NE(display, nullptr);
+    covers("display scene");
+
+    // Lent to the drawing scene and taken back, it covers the window again.
+    director().pushScene(PimradDraw::DrawScene::scene(display));
+    step(2);
+    input().pressBack();
+    step(2);
+    ASSERT_EQ(running<DisplayScene>(), display);
+    covers("display scene after the drawing scene");
 }
 
 TEST_F(DisplaySceneTest, TableHiddenForTheCakesServedWithoutOne) {
