@@ -1,12 +1,20 @@
-// RowWorkers: one job at a time; bands are handed out by an atomic counter. Workers look
-// for the next job briefly before sleeping, since a frame's large quads come in quick
-// succession and waking a sleeping thread costs more than drawing a small band.
+// RowWorkers: one OpenMP parallel loop over the bands per quad. The runtime keeps its
+// team of threads between loops; bands are handed out one at a time, so threads that drew
+// cheap rows take more of them.
 #include "engine/render/RowWorkers.h"
 
 #include <algorithm>
+#include <thread>
 
-#if defined(__x86_64__) || defined(__i386__)
-#include <immintrin.h>
+#if defined(__SANITIZE_THREAD__)
+#define CAKE_TSAN 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define CAKE_TSAN 1
+#endif
+#endif
+#ifdef CAKE_TSAN
+#include <sanitizer/tsan_interface.h>
 #endif
 
 namespace engine {
@@ -14,16 +22,51 @@ namespace engine {
 namespace {
 
 constexpr int kMaxThreads = 4;
-constexpr int kSpins = 2000;
-// Bands per thread, so threads that drew cheap rows take more of them.
+// Bands per thread.
 constexpr int kBandsPerThread = 4;
 
-inline void relax() {
-#if defined(__x86_64__) || defined(__i386__)
-    _mm_pause();
-#elif defined(__aarch64__)
-    asm volatile("yield");
+// The job the team draws. The parallel region reads it from here rather than from the
+// caller's frame, so that the region shares no variable the runtime would have to pass.
+struct Job {
+    void (*fn)(void*, int, int) = nullptr;
+    void* context = nullptr;
+    int begin = 0;
+    int end = 0;
+    int bandRows = 0;
+    int bands = 0;
+};
+Job job;
+
+// The runtime hands a job to its threads and joins them in code that the thread
+// sanitizer does not see (the runtime is not instrumented): announce both hand-overs to
+// it. Two marks, so that bands of one job still look unordered to it.
+char started;
+char joined;
+inline void announce(char& mark) {
+#ifdef CAKE_TSAN
+    __tsan_release(&mark);
+#else
+    (void)mark;
 #endif
+}
+inline void follow(char& mark) {
+#ifdef CAKE_TSAN
+    __tsan_acquire(&mark);
+#else
+    (void)mark;
+#endif
+}
+
+// Runs on every thread of the team, the caller included.
+void drawBands() {
+    follow(started);
+    const Job current = job;
+#pragma omp for schedule(dynamic, 1)
+    for (int band = 0; band < current.bands; ++band) {
+        const int y0 = current.begin + band * current.bandRows;
+        current.fn(current.context, y0, std::min(current.end, y0 + current.bandRows));
+    }
+    announce(joined);
 }
 
 }  // namespace
@@ -38,77 +81,16 @@ RowWorkers::RowWorkers() {
     setThreads(std::clamp(static_cast<int>(cores), 1, kMaxThreads));
 }
 
-RowWorkers::~RowWorkers() { stopWorkers(); }
-
-void RowWorkers::setThreads(int count) {
-    count = std::clamp(count, 1, kMaxThreads);
-    if (count == threads_ && static_cast<int>(workers_.size()) == count - 1) return;
-    stopWorkers();
-    threads_ = count;
-    for (int i = 1; i < count; ++i) workers_.emplace_back([this] { workerLoop(); });
-}
-
-void RowWorkers::stopWorkers() {
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        stopping_ = true;
-    }
-    wake_.notify_all();
-    for (std::thread& t : workers_) t.join();
-    workers_.clear();
-    stopping_ = false;
-    threads_ = 1;
-}
+void RowWorkers::setThreads(int count) { threads_ = std::clamp(count, 1, kMaxThreads); }
 
 void RowWorkers::run(int begin, int end, Fn fn, void* context) {
-    {
-        std::unique_lock<std::mutex> lock(mutex_);
-        // A worker that woke too late for the last job may still be leaving it.
-        done_.wait(lock, [this] { return active_ == 0; });
-        fn_ = fn;
-        context_ = context;
-        begin_ = begin;
-        end_ = end;
-        const int rows = end - begin;
-        bandRows_ = std::max(kMinBandRows, (rows + threads_ * kBandsPerThread - 1) / (threads_ * kBandsPerThread));
-        bands_ = (rows + bandRows_ - 1) / bandRows_;
-        nextBand_.store(0, std::memory_order_relaxed);
-        pendingBands_.store(bands_, std::memory_order_relaxed);
-        generation_.fetch_add(1, std::memory_order_release);
-    }
-    wake_.notify_all();
-    work();
-    std::unique_lock<std::mutex> lock(mutex_);
-    done_.wait(lock, [this] { return pendingBands_.load(std::memory_order_acquire) == 0 && active_ == 0; });
-}
-
-void RowWorkers::work() {
-    for (;;) {
-        const int band = nextBand_.fetch_add(1, std::memory_order_relaxed);
-        if (band >= bands_) return;
-        const int y0 = begin_ + band * bandRows_;
-        fn_(context_, y0, std::min(end_, y0 + bandRows_));
-        if (pendingBands_.fetch_sub(1, std::memory_order_acq_rel) == 1) {
-            std::lock_guard<std::mutex> lock(mutex_);
-            done_.notify_all();
-        }
-    }
-}
-
-void RowWorkers::workerLoop() {
-    uint64_t seen = generation_.load(std::memory_order_acquire);
-    for (;;) {
-        for (int i = 0; i < kSpins && generation_.load(std::memory_order_acquire) == seen; ++i) relax();
-        std::unique_lock<std::mutex> lock(mutex_);
-        wake_.wait(lock, [&] { return stopping_ || generation_.load(std::memory_order_acquire) != seen; });
-        if (stopping_) return;
-        seen = generation_.load(std::memory_order_acquire);
-        ++active_;
-        lock.unlock();
-        work();
-        lock.lock();
-        if (--active_ == 0) done_.notify_all();
-    }
+    const int rows = end - begin;
+    const int bandRows = std::max(kMinBandRows, (rows + threads_ * kBandsPerThread - 1) / (threads_ * kBandsPerThread));
+    job = Job{fn, context, begin, end, bandRows, (rows + bandRows - 1) / bandRows};
+    announce(started);
+#pragma omp parallel num_threads(threads_)
+    drawBands();
+    follow(joined);
 }
 
 }  // namespace engine
