@@ -2,7 +2,7 @@
 #include "foundation/KRImageLabelSprite.h"
 
 #include "engine/base/String.h"
-#include "engine/render/Sprite.h"
+#include "foundation/GlyphRow.h"
 
 KRImageLabelSprite* KRImageLabelSprite::node() {
     return engine::createObject<KRImageLabelSprite>();
@@ -47,34 +47,9 @@ void KRImageLabelSprite::setTextWithSpace(const char* newText, float gap,
     glyphSprites->removeAllObjects();
     removeAllChildrenWithCleanup(true);
 
-    float total = 0;
-    for (char c : laidOut) {
-        engine::String* name = imageNames->stringForKey(std::string(1, c));
-        if (!name) continue;
-        engine::Sprite* glyph = fileType == KRImageLabelSpriteFileTypeImage
-                                    ? engine::Sprite::create(name->str())
-                                    : engine::Sprite::createWithSpriteFrameName(name->str());
-        if (!glyph) continue;
-        glyphSprites->addObject(glyph);
-        total += gap + glyph->getContentSize().width;
-    }
-
-    float offset = 0;
-    if (alignment == KRImageLabelSpriteTextAlignmentLeft)
-        offset = 0;
-    else if (alignment == KRImageLabelSpriteTextAlignmentCenter)
-        offset = -total * 0.5f;
-    else
-        offset = -total;
-
-    // Glyph i stands at i times its own width: even rows need equal glyph widths.
-    std::size_t count = glyphSprites->count();
-    for (std::size_t i = 0; i < count; ++i) {
-        auto* glyph = static_cast<engine::Sprite*>(glyphSprites->objectAtIndex(i));
-        glyph->setAnchorPoint(glyphAnchor);
-        glyph->setPosition(static_cast<float>(i) * (gap + glyph->getContentSize().width) + offset, 0);
-        addChild(glyph);
-    }
+    const float total = glyphrow::collect(imageNames.get(), laidOut.c_str(),
+                                          fileType != KRImageLabelSpriteFileTypeImage, gap, glyphSprites.get());
+    glyphrow::place(this, glyphSprites.get(), gap, glyphrow::alignmentOffset(alignment, total), glyphAnchor);
 }
 
 void KRImageLabelSprite::setAnchorPoint(const engine::Point& anchor) { glyphAnchor = anchor; }

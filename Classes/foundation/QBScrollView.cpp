@@ -14,6 +14,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/MenuItemImage.h"
 #include "foundation/GameGlobals.h"
+#include "foundation/GridPickerParts.h"
 #include "foundation/QBMenu.h"
 #include "foundation/QBMenuLockItemImage.h"
 #include "foundation/QBPopLayer.h"
@@ -22,26 +23,15 @@
 #include "foundation/WVAD.h"
 #include "foundation/GameNames.h"
 
-#include <cmath>
 #include <vector>
 
 namespace {
 constexpr float kDesignWidth = 320.0f;
 constexpr float kAnimation = 0.3f;
 constexpr float kCellStartScale = 0.1f;
-constexpr float kDragThreshold = 5.0f;
 constexpr uint8_t kDimmedOpacity = 150;
 constexpr int kPickerZ = 10;
 
-// Every menu item of the items menu.
-std::vector<engine::MenuItem*> cellsOf(QBMenu* menu) {
-    std::vector<engine::MenuItem*> cells;
-    if (!menu) return cells;
-    for (const auto& child : menu->getChildren()) {
-        if (auto* item = dynamic_cast<engine::MenuItem*>(child.get())) cells.push_back(item);
-    }
-    return cells;
-}
 }  // namespace
 
 QBScrollView* QBScrollView::createWithSize(const engine::Size& size, engine::Node* container) {
@@ -82,7 +72,7 @@ QBUI::QBPopLayer* QBScrollView::showPopupScrollViewWithDelegate(QBScrollViewDele
 
     pop->addChild(view);
     pop->runAction(engine::FadeTo::create(kAnimation, kDimmedOpacity));
-    for (engine::MenuItem* cell : cellsOf(view->itemsMenu_)) {
+    for (engine::MenuItem* cell : gridpicker::menuCells(view->itemsMenu_)) {
         cell->runAction(engine::ScaleTo::create(kAnimation, 1.0f));
     }
     return pop;
@@ -90,22 +80,12 @@ QBUI::QBPopLayer* QBScrollView::showPopupScrollViewWithDelegate(QBScrollViewDele
 
 void QBScrollView::removePopScrollView() {
     WVAD::showAD(true);
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (!scene || scene->getChildren().empty()) return;
-    engine::Node* pop = scene->getChildren().back().get();
-    if (pop->getChildren().empty()) return;
-    auto* view = dynamic_cast<QBScrollView*>(pop->getChildren().front().get());
+    auto* view = dynamic_cast<QBScrollView*>(gridpicker::topmostPopupContent());
     if (!view) return;
-
-    for (engine::MenuItem* cell : cellsOf(view->itemsMenu_)) {
-        cell->setEnabled(false);
-        cell->runAction(engine::ScaleTo::create(kAnimation, kCellStartScale));
-    }
     // The view has no opacity, so the fade only waits: the dimming stays at 150 until
     // the pop layer leaves with the picker.
-    view->runAction(engine::Sequence::create(
-        engine::FadeTo::create(kAnimation, 0),
-        engine::CallFunc::create(view, engine::callfuncSelector(&QBScrollView::removeCallFunc))));
+    gridpicker::closeGridPicker(view, gridpicker::menuCells(view->itemsMenu_),
+                                engine::callfuncSelector(&QBScrollView::removeCallFunc));
 }
 
 void QBScrollView::removeScrollView(engine::Ref* sender) {
@@ -188,12 +168,7 @@ void QBScrollView::reloadData() {
             cells->addObject(cell);
         }
     }
-    itemsMenu_ = QBMenu::createWithArray(cells);
-    if (itemsMenu_) {
-        itemsMenu_->setAnchorPoint(engine::Point(0, 0));
-        itemsMenu_->setPosition(engine::Point(0, 0));
-        content->addChild(itemsMenu_);
-    }
+    itemsMenu_ = gridpicker::addCellsMenu(content, cells);
 
     // The first row at the top of the view.
     setContentOffset(engine::Point(0, getViewSize().height - contentHeight), false);
@@ -229,15 +204,9 @@ void QBScrollView::ccTouchCancelled(engine::Touch* touch) {
 }
 
 void QBScrollView::scrollViewDidScroll(engine::ScrollView*) {
-    const float y = getContentOffset().y;
-    if (isDragging() && std::fabs(y - lastOffsetY_) > kDragThreshold) setCellsEnabled(false);
-    lastOffsetY_ = y;
+    if (gridpicker::draggedPastCells(*this, lastOffsetY_)) setCellsEnabled(false);
 }
 
 void QBScrollView::scrollViewDidZoom(engine::ScrollView*) {}
 
-void QBScrollView::setCellsEnabled(bool enabled) {
-    if (!itemsMenu_) return;
-    itemsMenu_->setEnabled(enabled);
-    for (engine::MenuItem* cell : cellsOf(itemsMenu_)) cell->setEnabled(enabled);
-}
+void QBScrollView::setCellsEnabled(bool enabled) { gridpicker::setMenuCellsEnabled(itemsMenu_, enabled); }

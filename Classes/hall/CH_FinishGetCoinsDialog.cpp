@@ -5,8 +5,6 @@
 #include "engine/data/SettingsStore.h"
 #include "engine/render/LayerColor.h"
 #include "engine/render/Sprite.h"
-#include "engine/scene/Director.h"
-#include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
 #include "foundation/CH_CakeInfo.h"
 #include "foundation/CH_CakeMaterialInfo.h"
@@ -19,6 +17,7 @@
 #include "foundation/WVAD.h"
 #include "foundation/WVSpread.h"
 #include "hall/CH_FinishGetCoinsDialogDelegate.h"
+#include "hall/HallDialogFrame.h"
 #include "hall/HallDigitLabels.h"
 
 #include <string>
@@ -44,24 +43,16 @@ bool CH_FinishGetCoinsDialog::init(CH_FinishGetCoinsDialogDelegate* delegate) {
     const float W = kSizeDevice.width;
     const float H = kSizeDevice.height;
 
-    modalLayer = QBUI::QBPopLayer::create();
+    modalLayer = createHallModalLayer(kSizeDevice);
     if (!modalLayer) return false;
-    modalLayer->setIsSelfDismiss(false);
-    QBUtilities::scaleLayerToMiddleTop(modalLayer, kSizeDevice);
     finishDelegate = delegate;
 
-    const engine::Size win = engine::Director::getInstance()->getWinSize();
-    const float D = W * win.height / win.width;
-    colorLayer = engine::LayerColor::create();
+    // Transparent until the reward has been counted.
+    colorLayer = addHallDimLayer(modalLayer, kSizeDevice, 0);
     if (!colorLayer) return false;
-    colorLayer->setContentSize(engine::Size(W, D));
-    colorLayer->setPosition(0, H - D);
-    modalLayer->addChild(colorLayer);
 
-    panelSprite = engine::Sprite::create(hall("ui_tck.png"));
+    panelSprite = createHallPanel("ui_tck.png", engine::Point(0.5f * W, 0.5f * H));
     if (!panelSprite) return false;
-    panelSprite->setAnchorPoint(engine::Point(0.5f, 0.5f));
-    panelSprite->setPosition(0.5f * W, 0.5f * H);
     const engine::Size ps = panelSprite->getContentSize();
     if (engine::Sprite* title = engine::Sprite::create(hall("ui_js_1.png"))) {
         title->setPosition(0.5f * ps.width, 0.8f * ps.height);
@@ -93,10 +84,7 @@ bool CH_FinishGetCoinsDialog::init(CH_FinishGetCoinsDialogDelegate* delegate) {
         engine::menuSelector(&CH_FinishGetCoinsDialog::clickOkCallBack));
     if (!ok) return false;
     ok->setPosition(0.5f * ps.width, 0.2f * ps.height);
-    if (engine::Menu* menu = engine::Menu::create(ok)) {
-        menu->setPosition(0, 0);
-        panelSprite->addChild(menu);
-    }
+    addHallPanelMenu(panelSprite, ok);
 
     panelSprite->setScale(0);
     modalLayer->addChild(panelSprite);

@@ -8,7 +8,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
 #include "foundation/CH_CakeInfo.h"
 #include "foundation/GameGlobals.h"
@@ -20,6 +19,7 @@
 #include "foundation/WVAD.h"
 #include "hall/CH_CoinsNotEnoughDialog.h"
 #include "hall/CH_GetAllToppingDelegate.h"
+#include "hall/HallDialogFrame.h"
 #include "hall/HallDigitLabels.h"
 
 #include <string>
@@ -42,23 +42,14 @@ bool CH_GetAllToppingDialog::init(CH_GetAllToppingDelegate* delegate) {
     const float W = kSizeDevice.width;
     const float H = kSizeDevice.height;
 
-    modalLayer = QBUI::QBPopLayer::create();
+    modalLayer = createHallModalLayer(kSizeDevice);
     if (!modalLayer) return false;
-    modalLayer->setIsSelfDismiss(false);
-    QBUtilities::scaleLayerToMiddleTop(modalLayer, kSizeDevice);
 
-    const engine::Size win = engine::Director::getInstance()->getWinSize();
-    const float D = W * win.height / win.width;
-    if (engine::LayerColor* dim = engine::LayerColor::create(engine::Color4B{0, 0, 0, 0}, W, D)) {
-        dim->setPosition(0, H - D);
-        modalLayer->addChild(dim);
+    if (engine::LayerColor* dim = addHallDimLayer(modalLayer, kSizeDevice, 0))
         dim->runAction(engine::FadeTo::create(0.3f, 150));
-    }
 
-    engine::Sprite* panel = engine::Sprite::create(hall("ui_tck.png"));
+    engine::Sprite* panel = createHallPanel("ui_tck.png", engine::Point(0.5f * W, 0.5f * H));
     if (!panel) return false;
-    panel->setAnchorPoint(engine::Point(0.5f, 0.5f));
-    panel->setPosition(0.5f * W, 0.5f * H);
     const engine::Size ps = panel->getContentSize();
     if (engine::Sprite* text = engine::Sprite::create(hall("ui_wz_1.png"))) {
         text->setPosition(0.5f * ps.width, 0.7f * ps.height);
@@ -83,20 +74,13 @@ bool CH_GetAllToppingDialog::init(CH_GetAllToppingDelegate* delegate) {
     engine::MenuItemImage* buy = engine::MenuItemImage::create(
         hall("ui_get_1.png"), hall("ui_get_2.png"), this,
         engine::menuSelector(&CH_GetAllToppingDialog::clickGetCoins));
-    engine::MenuItemImage* close = engine::MenuItemImage::create(
-        hall("ui_fstd_qx_1.png"), hall("ui_fstd_qx_2.png"), this,
-        engine::menuSelector(&CH_GetAllToppingDialog::clickClose));
+    engine::MenuItemImage* close =
+        createHallCloseItem(ps, this, engine::menuSelector(&CH_GetAllToppingDialog::clickClose));
     if (!buy || !close) return false;
     buy->setPosition(0.5f * ps.width, 0.2f * ps.height);
-    const engine::Size cs = close->getContentSize();
-    close->setPosition(ps.width - 0.4f * cs.width, ps.height - 0.4f * cs.height);
-    if (engine::Menu* menu = engine::Menu::create(buy, close)) {
-        menu->setPosition(0, 0);
-        panel->addChild(menu);
-    }
+    addHallPanelMenu(panel, buy, close);
 
-    panel->setScale(0.3f);
-    panel->runAction(engine::ScaleTo::create(0.2f, 1.0f));
+    popInHallPanel(panel);
     modalLayer->addChild(panel);
     addChild(modalLayer);
     return true;

@@ -18,6 +18,7 @@
 #include "foundation/QBPopLayer.h"
 #include "foundation/QBUtilities.h"
 #include "hall/CH_CoinsNotEnoughDialog.h"
+#include "hall/HallDialogFrame.h"
 #include "hall/HallDigitLabels.h"
 #include "foundation/GameNames.h"
 #include "hall/KRLevelUpDialogDelegate.h"
@@ -82,33 +83,19 @@ bool CH_LevelUpDialog::init() {
     const float W = designSize.width;
     const float H = designSize.height;
 
-    popLayer = QBUI::QBPopLayer::create();
+    popLayer = createHallModalLayer(designSize);
     if (!popLayer) return false;
     addChild(popLayer);
-    popLayer->setIsSelfDismiss(false);
-    QBUtilities::scaleLayerToMiddleTop(popLayer, designSize);
 
-    // The dimming covers the whole window whatever its aspect.
-    const engine::Size win = engine::Director::getInstance()->getWinSize();
-    const float dimHeight = W * win.height / win.width;
-    dimLayer = engine::LayerColor::create(engine::Color4B{0, 0, 0, 150}, W, dimHeight);
-    if (dimLayer) {
-        dimLayer->setPosition(0, H - dimHeight);
-        popLayer->addChild(dimLayer);
-    }
+    dimLayer = addHallDimLayer(popLayer, designSize, 150);
 
-    panel = engine::Sprite::create(hall("ui_fstd_sjmb.png"));
+    panel = createHallPanel("ui_fstd_sjmb.png", engine::Point(0.5f * W, 0.45f * H));
     if (!panel) return false;
-    panel->setPosition(0.5f * W, 0.45f * H);
     popLayer->addChild(panel);
     const engine::Size ps = panel->getContentSize();
 
-    closeItem = engine::MenuItemImage::create(
-        hall("ui_fstd_qx_1.png"), hall("ui_fstd_qx_2.png"), this,
-        engine::menuSelector(&CH_LevelUpDialog::closeAlertCallback));
+    closeItem = createHallCloseItem(ps, this, engine::menuSelector(&CH_LevelUpDialog::closeAlertCallback));
     if (closeItem) {
-        const engine::Size cs = closeItem->getContentSize();
-        closeItem->setPosition(ps.width - 0.4f * cs.width, ps.height - 0.4f * cs.height);
         if (engine::Menu* menu = engine::Menu::createWithItem(closeItem)) {
             menu->setPosition(0, 0);
             menu->setAnchorPoint(engine::Point(0, 0));

@@ -17,16 +17,15 @@
 #include "engine/ui/MenuItem.h"
 #include "foundation/GameGlobals.h"
 #include "foundation/GameNames.h"
+#include "foundation/GridPickerParts.h"
 #include "foundation/QBMenu.h"
 #include "foundation/QBUtilities.h"
 #include "foundation/WVAD.h"
 #include "hall/CH_MaterialScrollViewDelegate.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
-constexpr float kDragThreshold = 5.0f;
 constexpr float kShelfDropSeconds = 0.3f;
 constexpr float kCellStartScale = 0.1f;
 constexpr float kAutoScrollRetrySeconds = 0.1f;
@@ -176,23 +175,12 @@ void CH_MaterialScrollView::reloadData() {
             items->addObject(item);
         }
     }
-    itemMenu = QBMenu::createWithArray(items);
-    if (itemMenu) {
-        itemMenu->setAnchorPoint(engine::Point(0, 0));
-        itemMenu->setPosition(engine::Point(0, 0));
-        content->addChild(itemMenu);
-    }
+    itemMenu = gridpicker::addCellsMenu(content, items);
     setContentOffset(engine::Point(0, getViewSize().height - contentHeight), false);
     updateInset();
 }
 
-std::vector<engine::MenuItem*> CH_MaterialScrollView::cells() const {
-    std::vector<engine::MenuItem*> list;
-    if (!itemMenu) return list;
-    for (const auto& child : itemMenu->getChildren())
-        if (auto* item = dynamic_cast<engine::MenuItem*>(child.get())) list.push_back(item);
-    return list;
-}
+std::vector<engine::MenuItem*> CH_MaterialScrollView::cells() const { return gridpicker::menuCells(itemMenu); }
 
 // --- cells ------------------------------------------------------------------------------
 
@@ -251,20 +239,10 @@ void CH_MaterialScrollView::autoScrollNow() {
 
 void CH_MaterialScrollView::removePopScrollView() {
     WVAD::showAD(true);
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (!scene || scene->getChildren().empty()) return;
-    engine::Node* host = scene->getChildren().back().get();
-    if (host->getChildren().empty()) return;
-    auto* picker = dynamic_cast<CH_MaterialScrollView*>(host->getChildren().front().get());
+    auto* picker = dynamic_cast<CH_MaterialScrollView*>(gridpicker::topmostPopupContent());
     if (!picker) return;
-    for (engine::MenuItem* cell : picker->cells()) {
-        cell->setEnabled(false);
-        cell->runAction(engine::ScaleTo::create(0.3f, kCellStartScale));
-    }
-    picker->runAction(engine::Sequence::create(
-        engine::FadeTo::create(0.3f, 0),
-        engine::CallFunc::create(picker,
-                                 engine::callfuncSelector(&CH_MaterialScrollView::removeCallFunc))));
+    gridpicker::closeGridPicker(picker, picker->cells(),
+                                engine::callfuncSelector(&CH_MaterialScrollView::removeCallFunc));
 }
 
 void CH_MaterialScrollView::removeCallFunc() {
@@ -302,12 +280,10 @@ void CH_MaterialScrollView::ccTouchCancelled(engine::Touch* touch) {
 }
 
 void CH_MaterialScrollView::scrollViewDidScroll(engine::ScrollView*) {
-    const float y = getContentOffset().y;
-    if (isDragging() && std::fabs(y - lastOffsetY) > kDragThreshold) {
+    if (gridpicker::draggedPastCells(*this, lastOffsetY)) {
         if (itemMenu) itemMenu->setEnabled(false);
         setAllMenuEnable(false);
     }
-    lastOffsetY = y;
 }
 
 void CH_MaterialScrollView::scrollViewDidZoom(engine::ScrollView*) {}

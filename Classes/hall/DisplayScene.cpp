@@ -147,7 +147,7 @@ DisplayScene* DisplayScene::create() { return engine::createObject<DisplayScene>
 bool DisplayScene::init() {
     if (!QBIAPScene::init()) return false;
     WVAD::showAD(false);
-    WVAD::logFlurryEvent("DisplayScene");
+    WVAD::logFlurryEvent(analyticsEvent());
     layoutSize = kSizeDevice;
 
     contentLayer = engine::RefPtr<engine::Layer>(engine::Layer::create());
@@ -160,21 +160,7 @@ bool DisplayScene::init() {
     contentNode->setContentSize(layoutSize);
     contentNode->setPosition(W / 2, H / 2);
 
-    const int cakeType = GameSharedService::getGameInstance()->cakeType;
-    if (cakeType == 7) {
-        if (engine::Sprite* stand = engine::Sprite::create(QBUtilities::getYoghourtPath("zl_zb_zb_31.png"))) {
-            stand->setAnchorPoint(engine::Point(0.5f, 0));
-            stand->setPosition(W / 2, 0.05f * H);
-            contentNode->addChild(stand, 2);
-        }
-    }
-    if (engine::Sprite* table = engine::Sprite::create(ui("bj_bj_4.png"))) {
-        table->setAnchorPoint(engine::Point(0.5f, 0));
-        table->setPosition(W / 2, 0);
-        const bool noTable = cakeType == 1 || cakeType == 4 || (cakeType >= 12 && cakeType <= 15);
-        table->setVisible(!noTable);
-        contentNode->addChild(table, 1);
-    }
+    addStandAndTable();
 
     QBUtilities::scaleLayerToRightbottom(this, layoutSize);
     QBUtilities::scaleLayerToRightbottom(contentLayer.get(), layoutSize);
@@ -204,17 +190,14 @@ bool DisplayScene::init() {
     doodleNode = engine::RefPtr<engine::Node>(engine::Node::create());
     contentLayer->addChild(doodleNode.get(), 100);
 
-    eatHint = KRMessageSprite::spriteWithImageAndText(ui("ui_srk.png"), "click_to_eat");
-    if (eatHint) {
-        eatHint->setAnchorPoint(engine::Point(0.5f, 0.2f));
-        eatHint->setPosition(W / 2, 0.55f * H);
-        controlLayer->addChild(eatHint, 10);
-    }
+    addEatHint();
 
-    eatTexture = engine::RenderTexture::create(static_cast<int>(W), static_cast<int>(H));
-    if (!eatTexture) return false;
-    eatTexture->setPosition(W / 2, H / 2);
-    contentNode->addChild(eatTexture, 6);
+    if (makesOwnEatTexture()) {
+        eatTexture = engine::RenderTexture::create(static_cast<int>(W), static_cast<int>(H));
+        if (!eatTexture) return false;
+        eatTexture->setPosition(W / 2, H / 2);
+        contentNode->addChild(eatTexture, 6);
+    }
 
     setTouchEnabled(true);
 
@@ -259,6 +242,33 @@ bool DisplayScene::init() {
 
     firstEntry = true;
     return true;
+}
+
+void DisplayScene::addStandAndTable() {
+    const int cakeType = GameSharedService::getGameInstance()->cakeType;
+    if (cakeType == 7) {
+        if (engine::Sprite* stand = engine::Sprite::create(QBUtilities::getYoghourtPath("zl_zb_zb_31.png"))) {
+            stand->setAnchorPoint(engine::Point(0.5f, 0));
+            stand->setPosition(W / 2, 0.05f * H);
+            contentNode->addChild(stand, 2);
+        }
+    }
+    if (engine::Sprite* table = engine::Sprite::create(ui("bj_bj_4.png"))) {
+        table->setAnchorPoint(engine::Point(0.5f, 0));
+        table->setPosition(W / 2, 0);
+        const bool noTable = cakeType == 1 || cakeType == 4 || (cakeType >= 12 && cakeType <= 15);
+        table->setVisible(!noTable);
+        contentNode->addChild(table, 1);
+    }
+}
+
+void DisplayScene::addEatHint() {
+    eatHint = KRMessageSprite::spriteWithImageAndText(ui("ui_srk.png"), "click_to_eat");
+    if (eatHint) {
+        eatHint->setAnchorPoint(engine::Point(0.5f, 0.2f));
+        eatHint->setPosition(W / 2, 0.55f * H);
+        controlLayer->addChild(eatHint, 10);
+    }
 }
 
 void DisplayScene::onEnterTransitionDidFinish() {
@@ -320,18 +330,25 @@ void DisplayScene::ccTouchesBegan(const engine::TouchSet& touches) {
     } else {
         engine::SoundEngine::getInstance()->playEffect("bite.mp3");
     }
-    if (eatTexture) {
-        if (engine::RefPtr<engine::Sprite> bite{mouth(scale)}) {
-            bite->setPosition(at);
-            eatTexture->begin();
-            engine::RenderTexture::visitNode(bite.get());
-            eatTexture->end();
-        }
+    biteAt(at, scale);
+    crumbsAt(at, 10);
+}
+
+void DisplayScene::biteAt(engine::Point at, float scale) {
+    if (!eatTexture) return;
+    if (engine::RefPtr<engine::Sprite> bite{mouth(scale)}) {
+        bite->setPosition(at);
+        eatTexture->begin();
+        engine::RenderTexture::visitNode(bite.get());
+        eatTexture->end();
     }
+}
+
+void DisplayScene::crumbsAt(engine::Point at, int z) {
     if (engine::ParticleSystem* crumbs = engine::ParticleSystem::create(ui("eat.plist"))) {
         crumbs->setAutoRemoveOnFinish(true);
         crumbs->setPosition(at);
-        contentNode->addChild(crumbs, 10);
+        contentNode->addChild(crumbs, z);
     }
 }
 

@@ -67,17 +67,25 @@ public:
     engine::MenuItemImage* getDoneItem() const { return doneItem; }
     engine::MenuItemImage* getDrawItem() const { return drawItem; }
 
-private:
+protected:
+    // What a look-alike display scene changes of the building: the analytics name, the table
+    // (and the frozen yogurt's stand), the eating hint, and whether the scene makes its own
+    // eating texture.
+    virtual const char* analyticsEvent() const { return "DisplayScene"; }
+    virtual void addStandAndTable();
+    virtual void addEatHint();
+    virtual bool makesOwnEatTexture() const { return true; }
+
     // The display layer first (z 0), then contentLayer with contentNode (z 1).
     static engine::Scene* beginScene(DisplayScene* layer, engine::Node* backdropNode, bool backdropInLayer);
     // doneLayer and controlLayer at z 3, starLayer at z 11.
     void addHeadUpLayers(engine::Scene* scene);
     // Takes `node` from its old parent into `parent` (null does nothing).
     static void adopt(engine::Node* node, engine::Node* parent, int z, int tag = -1);
-    engine::Array* screenNodes() const;
-    void showStarAnimation();
-    void addStar();
-    void starFinished(engine::Node* star);
+    // A mouth-shaped piece (at `scale`) erased from eatTexture at `at`, in contentNode's space.
+    void biteAt(engine::Point at, float scale);
+    // The crumbs of a bite at `at` in contentNode at `z`; they remove themselves.
+    void crumbsAt(engine::Point at, int z);
 
     engine::Node* backdrop = nullptr;  // owned by its parent
     engine::RefPtr<engine::Layer> contentLayer;
@@ -94,7 +102,14 @@ private:
     // The last doodle, one reference kept here; an empty node until a drawing comes back.
     engine::RefPtr<engine::Node> doodleNode;
     engine::Size layoutSize;
-    KRMessageSprite* eatHint = nullptr;  // owned by controlLayer
+    KRMessageSprite* eatHint = nullptr;  // owned by its layer
+
+private:
+    engine::Array* screenNodes() const;
+    void showStarAnimation();
+    void addStar();
+    void starFinished(engine::Node* star);
+
     bool firstEntry = true;
     bool yogurtMode = false;
     bool leaving = false;

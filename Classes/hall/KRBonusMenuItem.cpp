@@ -21,6 +21,24 @@ constexpr std::int64_t kDailyWait = 86400;
 // The button is not shown once this many bonuses were taken.
 constexpr int kLastBonus = 9;
 
+// The box was drawn for a narrow bold face; with a wider one the time would break into a
+// second line that the box cuts off. Shrinks the font once until a full "hh:mm:ss" (all
+// digits are one width) stands whole in the box.
+void fitCountDownFont(engine::Label& label) {
+    constexpr float kStep = 0.5f;
+    constexpr float kSmallest = 4.0f;
+    const engine::Size box = label.getDimensions();
+    label.setString("00:00:00");
+    float size = label.getFontSize();
+    while (size - kStep >= kSmallest &&
+           (label.getLineCount() > 1 || label.getTextSize().width > box.width ||
+            label.getTextSize().height > box.height)) {
+        size -= kStep;
+        label.setFontSize(size);
+    }
+    label.setString(" ");
+}
+
 std::string twoDigits(unsigned value) {
     char text[16];
     if (value >= 10)
@@ -89,6 +107,7 @@ void KRBonusMenuItem::onEnter() {
         countDownLabel = engine::Label::create(" ", "Helvetica-Bold", 25 * u, engine::Size(106 * u, 26 * u),
                                                engine::TextHAlignment::Center, engine::TextVAlignment::Top);
         if (countDownLabel) {
+            fitCountDownFont(*countDownLabel);
             countDownLabel->setColor(engine::Color3B{0, 0, 0});
             countDownLabel->setAnchorPoint(engine::Point(0.5f, 1));
             countDownLabel->setPosition(banner ? banner->getPositionX() : size.width / 2, size.height / 2);

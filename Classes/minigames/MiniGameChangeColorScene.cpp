@@ -13,8 +13,6 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "foundation/GameGlobals.h"
-#include "minigames/MiniGameBgLayer.h"
-#include "minigames/MiniGameCommomBgLayer.h"
 #include "minigames/MiniGameSounds.h"
 #include "minigames/MiniGameUtil.h"
 #include "minigames/Photo.h"
@@ -45,14 +43,10 @@ Photo* tileAt(engine::Array* photos, std::size_t i) { return static_cast<Photo*>
 }  // namespace
 
 engine::Scene* MiniGameChangeColorScene::scene() {
-    engine::Scene* scene = engine::Scene::create();
-    if (MiniGameBgLayer* background = MiniGameBgLayer::layerWithFile(path("beijing.jpg"))) scene->addChild(background, -2);
+    engine::Scene* scene = createGameScene(path("beijing.jpg"));
     MiniGameChangeColorScene* game = create();
     if (!game) return scene;
-    if (MiniGameCommomBgLayer* bar = MiniGameCommomBgLayer::creatUILayer(true, 45)) {
-        game->uiLayer = bar;
-        scene->addChild(bar, 5);
-    }
+    game->addTopBar(scene, 5);
     scene->addChild(game, 0);
     MiniGameUtil::scaleLayerToMiddleBottom(game->bottomLayer.get(), game->designSize);
     scene->addChild(game->bottomLayer.get(), 2);

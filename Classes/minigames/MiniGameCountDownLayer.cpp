@@ -14,6 +14,7 @@
 #include "foundation/GameGlobals.h"
 #include "foundation/WVAD.h"
 #include "minigames/MiniGameCountDownFinishedDelegate.h"
+#include "minigames/MiniGameOverlayFrame.h"
 #include "minigames/MiniGamePopLayer.h"
 #include "minigames/MiniGameSounds.h"
 #include "minigames/MiniGameUtil.h"
@@ -23,12 +24,9 @@ const char* ui(const char* file) { return MiniGameUtil::getUICommonPath(file); }
 }  // namespace
 
 engine::Scene* MiniGameCountDownLayer::scene(MiniGameCountDownFinishedDelegate* delegate) {
-    engine::Scene* scene = engine::Scene::create();
-    if (MiniGameCountDownLayer* layer = create()) {
-        scene->addChild(layer, 1);
-        layer->delegate = delegate;
-    }
-    return scene;
+    MiniGameCountDownLayer* layer = create();
+    if (layer) layer->delegate = delegate;
+    return miniGameOverlayScene(layer);
 }
 
 MiniGameCountDownLayer* MiniGameCountDownLayer::create() { return engine::createObject<MiniGameCountDownLayer>(); }
@@ -36,11 +34,8 @@ MiniGameCountDownLayer* MiniGameCountDownLayer::create() { return engine::create
 bool MiniGameCountDownLayer::init() {
     WVAD::showAD(true);
     if (!Layer::init()) return false;
-    popLayer = MINIGAMEUI::MiniGamePopLayer::create();
+    popLayer = addMiniGameOverlayPopLayer(this);
     if (!popLayer) return false;
-    popLayer->setIsSelfDismiss(false);
-    MiniGameUtil::scaleLayerToLeftbottom(popLayer, kMiniGameSizeDevice);
-    addChild(popLayer);
 
     digit = engine::Sprite::create(ui("daojishi_3.png"));
     if (!digit) return false;

@@ -11,8 +11,6 @@
 #include "foundation/GameGlobals.h"
 #include "minigames/Cooker.h"
 #include "minigames/Dish.h"
-#include "minigames/MiniGameBgLayer.h"
-#include "minigames/MiniGameCommomBgLayer.h"
 #include "minigames/MiniGameUtil.h"
 #include "minigames/Transfer.h"
 
@@ -40,14 +38,10 @@ engine::Size sizeOf(const char* file) {
 }  // namespace
 
 engine::Scene* MiniGameFoodTransferScene::scene() {
-    engine::Scene* scene = engine::Scene::create();
-    if (MiniGameBgLayer* background = MiniGameBgLayer::layerWithFile(path("bj.png"))) scene->addChild(background, -2);
+    engine::Scene* scene = createGameScene(path("bj.png"));
     MiniGameFoodTransferScene* game = create();
     if (!game) return scene;
-    if (MiniGameCommomBgLayer* bar = MiniGameCommomBgLayer::creatUILayer(true, 45)) {
-        game->uiLayer = bar;
-        scene->addChild(bar, 5);
-    }
+    game->addTopBar(scene, 5);
     scene->addChild(game, 1);
     MiniGameUtil::scaleLayerToMiddleBottom(game->bottomLayer.get(), game->designSize);
     scene->addChild(game->bottomLayer.get(), 2);

@@ -12,6 +12,7 @@
 #include "foundation/GameGlobals.h"
 #include "foundation/WVAD.h"
 #include "minigames/MiniGameGameOverDelegate.h"
+#include "minigames/MiniGameOverlayFrame.h"
 #include "minigames/MiniGamePopLayer.h"
 #include "minigames/MiniGameUtil.h"
 
@@ -20,12 +21,9 @@ const char* ui(const char* file) { return MiniGameUtil::getUICommonPath(file); }
 }  // namespace
 
 engine::Scene* MiniGameGameOver::scene(MiniGameGameOverDelegate* delegate) {
-    engine::Scene* scene = engine::Scene::create();
-    if (MiniGameGameOver* layer = create()) {
-        scene->addChild(layer, 1);
-        layer->delegate = delegate;
-    }
-    return scene;
+    MiniGameGameOver* layer = create();
+    if (layer) layer->delegate = delegate;
+    return miniGameOverlayScene(layer);
 }
 
 MiniGameGameOver* MiniGameGameOver::create() { return engine::createObject<MiniGameGameOver>(); }
@@ -34,11 +32,8 @@ bool MiniGameGameOver::init() {
     WVAD::showAD(false);
     // No keypad on this overlay: the game's layer below keeps the back key.
     if (!Layer::init()) return false;
-    popLayer = MINIGAMEUI::MiniGamePopLayer::create();
+    popLayer = addMiniGameOverlayPopLayer(this);
     if (!popLayer) return false;
-    popLayer->setIsSelfDismiss(false);
-    MiniGameUtil::scaleLayerToLeftbottom(popLayer, kMiniGameSizeDevice);
-    addChild(popLayer);
 
     engine::Sprite* panel = engine::Sprite::create(ui("newpannel.png"));
     if (!panel) return false;

@@ -15,8 +15,6 @@
 #include "foundation/GameGlobals.h"
 #include "minigames/Girl.h"
 #include "minigames/IceCream.h"
-#include "minigames/MiniGameBgLayer.h"
-#include "minigames/MiniGameCommomBgLayer.h"
 #include "minigames/MiniGameSounds.h"
 #include "minigames/MiniGameUtil.h"
 
@@ -42,14 +40,10 @@ void playRandomRight() {
 }  // namespace
 
 engine::Scene* MiniGameGetIcecreamScene::scene() {
-    engine::Scene* scene = engine::Scene::create();
-    if (MiniGameBgLayer* background = MiniGameBgLayer::layerWithFile(path("gj.png"))) scene->addChild(background, -2);
+    engine::Scene* scene = createGameScene(path("gj.png"));
     MiniGameGetIcecreamScene* game = create();
     if (!game) return scene;
-    if (MiniGameCommomBgLayer* bar = MiniGameCommomBgLayer::creatUILayer(true, 45)) {
-        game->uiLayer = bar;
-        scene->addChild(bar, 5);
-    }
+    game->addTopBar(scene, 5);
     scene->addChild(game, 0);
     MiniGameUtil::scaleLayerToMiddleBottom(game->bottomLayer.get(), game->designSize);
     scene->addChild(game->bottomLayer.get(), 2);

@@ -2,7 +2,7 @@
 #include "minigames/MiniGameImageLabelSprite.h"
 
 #include "engine/base/String.h"
-#include "engine/render/Sprite.h"
+#include "foundation/GlyphRow.h"
 #include "minigames/MiniGameUtil.h"
 
 MiniGameImageLabelSprite* MiniGameImageLabelSprite::node() { return engine::createObject<MiniGameImageLabelSprite>(); }
@@ -30,31 +30,9 @@ void MiniGameImageLabelSprite::setTextWithSpace(const char* text, float spacing,
     characterSprites->removeAllObjects();
     removeAllChildrenWithCleanup(true);
 
-    float total = 0;
-    for (const char* c = text ? text : ""; *c; ++c) {
-        engine::String* name = imageMap->stringForKey(std::string(1, *c));
-        if (!name) continue;
-        engine::Sprite* sprite = fileType == MiniGameImageLabelSpriteFileTypeImage
-                                     ? engine::Sprite::create(name->str())
-                                     : engine::Sprite::createWithSpriteFrameName(name->str());
-        if (!sprite) continue;
-        characterSprites->addObject(sprite);
-        total += spacing + sprite->getContentSize().width;
-    }
-
+    const float total = glyphrow::collect(imageMap.get(), text, fileType != MiniGameImageLabelSpriteFileTypeImage,
+                                          spacing, characterSprites.get());
     Node::setAnchorPoint(engine::Point(0, 0));
-    float offset = 0;
-    if (alignment == MiniGameImageLabelSpriteTextAlignmentCenter)
-        offset = -total * 0.5f;
-    else if (alignment != MiniGameImageLabelSpriteTextAlignmentLeft)
-        offset = -total;
-
-    // Every digit set has pictures of one width, so i x (spacing + width) is a plain row.
-    const std::size_t count = characterSprites->count();
-    for (std::size_t i = 0; i < count; ++i) {
-        auto* sprite = static_cast<engine::Sprite*>(characterSprites->objectAtIndex(i));
-        sprite->setAnchorPoint(engine::Point(0, 0));
-        sprite->setPosition(static_cast<float>(i) * (spacing + sprite->getContentSize().width) + offset, 0);
-        addChild(sprite);
-    }
+    glyphrow::place(this, characterSprites.get(), spacing, glyphrow::alignmentOffset(alignment, total),
+                    engine::Point(0, 0));
 }

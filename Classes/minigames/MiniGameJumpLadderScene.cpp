@@ -19,8 +19,6 @@
 #include "engine/ui/MenuItemImage.h"
 #include "foundation/GameGlobals.h"
 #include "minigames/LadderProp.h"
-#include "minigames/MiniGameBgLayer.h"
-#include "minigames/MiniGameCommomBgLayer.h"
 #include "minigames/MiniGameSounds.h"
 #include "minigames/MiniGameUtil.h"
 
@@ -50,14 +48,10 @@ int wrappedRemainder(int factor, long draw, int divisor) {
 }  // namespace
 
 engine::Scene* MiniGameJumpLadderScene::scene() {
-    engine::Scene* scene = engine::Scene::create();
-    if (MiniGameBgLayer* background = MiniGameBgLayer::layerWithFile(path("beijing.png"))) scene->addChild(background, -2);
+    engine::Scene* scene = createGameScene(path("beijing.png"));
     MiniGameJumpLadderScene* game = create();
     if (!game) return scene;
-    if (MiniGameCommomBgLayer* bar = MiniGameCommomBgLayer::creatUILayer(true, 45)) {
-        game->uiLayer = bar;
-        scene->addChild(bar, 3);
-    }
+    game->addTopBar(scene, 3);
     scene->addChild(game->menuLayer.get(), 3);
     scene->addChild(game, 0);
     scene->addChild(game->farLayer.get(), -1);

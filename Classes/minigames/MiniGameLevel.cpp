@@ -11,6 +11,7 @@
 #include "foundation/WVAD.h"
 #include "minigames/MiniGameGlobals.h"
 #include "minigames/MiniGameImageLabelSprite.h"
+#include "minigames/MiniGameOverlayFrame.h"
 #include "minigames/MiniGamePopLayer.h"
 #include "minigames/MiniGameUtil.h"
 
@@ -23,9 +24,7 @@ constexpr int kLevels[4] = {1, 3, 7, 12};
 }  // namespace
 
 engine::Scene* MiniGameLevel::scene() {
-    engine::Scene* scene = engine::Scene::create();
-    if (MiniGameLevel* level = create()) scene->addChild(level, 1);
-    return scene;
+    return miniGameOverlayScene(create());
 }
 
 MiniGameLevel* MiniGameLevel::create() { return engine::createObject<MiniGameLevel>(); }
@@ -34,11 +33,8 @@ bool MiniGameLevel::init() {
     WVAD::showAD(false);
     // No keypad here: the hub below keeps the back key.
     if (!Layer::init()) return false;
-    popLayer = MINIGAMEUI::MiniGamePopLayer::create();
+    popLayer = addMiniGameOverlayPopLayer(this);
     if (!popLayer) return false;
-    popLayer->setIsSelfDismiss(false);
-    MiniGameUtil::scaleLayerToLeftbottom(popLayer, kMiniGameSizeDevice);
-    addChild(popLayer);
 
     const float W = kMiniGameSizeDevice.width;
     const float H = kMiniGameSizeDevice.height;

@@ -12,6 +12,7 @@
 #include "minigames/MiniGameBgLayer.h"
 #include "minigames/MiniGameGlobals.h"
 #include "minigames/MiniGameIdSwitch.h"
+#include "minigames/MiniGamePageBar.h"
 #include "minigames/MiniGameSounds.h"
 #include "minigames/MiniGameUtil.h"
 
@@ -43,17 +44,10 @@ bool MiniGamePause::init() {
     const float W = designSize.width;
     const float H = designSize.height;
 
-    if (engine::Sprite* bar = engine::Sprite::create(ui("gamebar1.png"))) {
-        const engine::Size b = bar->getContentSize();
-        bar->setPosition(W * 0.5f, H - b.height * 0.5f);
-        bar->setScaleX(W / b.width);
+    if (engine::Sprite* bar = createMiniGamePageBar(designSize)) {
         if (engine::MenuItemImage* close = engine::MenuItemImage::create(
                 ui("guanbi1.png"), ui("guanbi2.png"), this, engine::menuSelector(&MiniGamePause::closePause))) {
-            close->setPosition(b.width - close->getContentSize().width * 0.5f, b.height * 0.5f);
-            engine::Menu* menu = engine::Menu::createWithItem(close);
-            menu->setPosition(0, 0);
-            bar->addChild(menu);
-            menus.push_back(menu);
+            menus.push_back(addMiniGamePageBarItem(bar, close));
             resumeItem = close;
         }
         topLayer->addChild(bar, 5);
@@ -96,18 +90,21 @@ void MiniGamePause::closePause(engine::Ref*) {
     scheduleOnce(engine::scheduleSelector(&MiniGamePause::closePage), 0.5f);
 }
 
-void MiniGamePause::closePage(float) {
-    if (isLeaving) return;
+bool MiniGamePause::leave() {
+    if (isLeaving) return false;
     isLeaving = true;
     disableMenus();
+    return true;
+}
+
+void MiniGamePause::closePage(float) {
+    if (!leave()) return;
     WVAD::showAD(true);
     engine::Director::getInstance()->popScene();
 }
 
 void MiniGamePause::Restart(engine::Ref*) {
-    if (isLeaving) return;
-    isLeaving = true;
-    disableMenus();
+    if (!leave()) return;
     playButton();
     engine::Director* director = engine::Director::getInstance();
     director->popScene();
@@ -115,9 +112,7 @@ void MiniGamePause::Restart(engine::Ref*) {
 }
 
 void MiniGamePause::Quit(engine::Ref*) {
-    if (isLeaving) return;
-    isLeaving = true;
-    disableMenus();
+    if (!leave()) return;
     playButton();
     engine::Director* director = engine::Director::getInstance();
     director->popScene();

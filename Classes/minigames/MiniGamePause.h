@@ -36,6 +36,8 @@ public:
     engine::MenuItem* getQuitItem() const { return quitItem; }
 
 private:
+    // Once only: true the first time, with every menu turned off.
+    bool leave();
     // Turns every item of the page off: the stack is about to change.
     void disableMenus();
 

@@ -4,6 +4,7 @@
 #include "engine/data/SettingsStore.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "minigames/MiniGameBgLayer.h"
 #include "minigames/MiniGameCommomBgLayer.h"
 #include "minigames/MiniGameCountDownLayer.h"
 #include "minigames/MiniGameGameOver.h"
@@ -21,6 +22,19 @@ MiniGamePlayLayer::MiniGamePlayLayer(const char* key, int frames)
     : frameLimit(frames),
       highScore(engine::SettingsStore::instance().getIntegerForKey(key, 0)),
       highScoreKey(key) {}
+
+engine::Scene* MiniGamePlayLayer::createGameScene(const char* backdrop) {
+    engine::Scene* scene = engine::Scene::create();
+    if (MiniGameBgLayer* background = MiniGameBgLayer::layerWithFile(backdrop)) scene->addChild(background, -2);
+    return scene;
+}
+
+void MiniGamePlayLayer::addTopBar(engine::Scene* scene, int z) {
+    if (MiniGameCommomBgLayer* bar = MiniGameCommomBgLayer::creatUILayer(true, 45)) {
+        uiLayer = bar;
+        scene->addChild(bar, z);
+    }
+}
 
 void MiniGamePlayLayer::addToScene(engine::Node* overlay) {
     if (overlay && getParent()) getParent()->addChild(overlay, kOverlayZ);

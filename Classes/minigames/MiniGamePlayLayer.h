@@ -12,6 +12,10 @@
 
 class MiniGameCommomBgLayer;
 
+namespace engine {
+class Scene;
+}  // namespace engine
+
 class MiniGamePlayLayer : public MiniGameBaseLayer,
                           public MiniGameCountDownFinishedDelegate,
                           public MiniGameTapLayerFinishedDelegate,
@@ -41,6 +45,13 @@ public:
 protected:
     // Reads the best score under `highScoreKey` (default 0).
     MiniGamePlayLayer(const char* highScoreKey, int frames);
+
+    // The start of a game's scene factory: a new scene with the game's full-window
+    // backdrop (when it loads) at z -2.
+    static engine::Scene* createGameScene(const char* backdrop);
+    // The 45 s top bar on `scene` at `z`, fed by this game's clock (nothing when it
+    // cannot be built).
+    void addTopBar(engine::Scene* scene, int z);
 
     // One frame of the clock without its end: true on the last frame.
     bool advanceClock();

@@ -1,8 +1,7 @@
-// MINIGAMEUI::MiniGamePopLayer: the swallowing handler, self-dismissal, the enter and exit
-// calls and the titled window.
+// MINIGAMEUI::MiniGamePopLayer: the modal layer at the mini-game design size, the record of
+// a touch, and the titled window.
 #include "minigames/MiniGamePopLayer.h"
 
-#include "engine/input/TouchDispatcher.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -31,7 +30,7 @@ MiniGamePopLayer* MiniGamePopLayer::create(const char* background, engine::Scene
     const engine::Size design = kMiniGameSizeDevice;
     if (background) {
         if (engine::Sprite* sprite = engine::Sprite::create(background)) {
-            layer->backgroundSprite = sprite;
+            layer->setBackgroundSprite(sprite);
             if (scene) {
                 const engine::Size win = engine::Director::getInstance()->getWinSize();
                 sprite->setPosition(win.width * 0.5f, win.height * 0.5f);
@@ -61,7 +60,7 @@ MiniGamePopLayer* MiniGamePopLayer::create(const char* background, engine::Scene
                 } else {
                     menu->addChild(item);
                 }
-                layer->isSelfDismiss = false;
+                layer->setIsSelfDismiss(false);
             };
             if (closeNormal) addItem(closeNormal, closeSelected, false);
             if (secondNormal) addItem(secondNormal, secondSelected, true);
@@ -74,62 +73,25 @@ MiniGamePopLayer* MiniGamePopLayer::create(const char* background, engine::Scene
 bool MiniGamePopLayer::init() { return initWithChildren({}); }
 
 bool MiniGamePopLayer::initWithChildren(std::initializer_list<engine::Node*> children) {
-    if (!LayerColor::initWithColor(engine::Color4B{0, 0, 0, 0})) return false;
-    const engine::Size design = kMiniGameSizeDevice;
-    backgroundSprite = nullptr;
-    touchFrame = engine::Rect(0, design.height, design.width, design.height);
-    unTouchFrame = engine::Rect(-design.width, -design.height, 0, 0);
-    isSelfDismiss = true;
-    target = nullptr;
-    onEnterSelector = nullptr;
-    onExitSelector = nullptr;
+    if (!initModal(kMiniGameSizeDevice)) return false;
     titleBackground = nullptr;
     iconSprite = nullptr;
     isTouched = false;
     for (engine::Node* child : children) {
         if (child) addChild(child);
     }
-    setTouchEnabled(true);
     return true;
-}
-
-void MiniGamePopLayer::onEnter() {
-    LayerColor::onEnter();
-    if (target && onEnterSelector) (target->*onEnterSelector)(this);
-}
-
-void MiniGamePopLayer::onExit() {
-    LayerColor::onExit();
-    if (target && onExitSelector) (target->*onExitSelector)(this);
-}
-
-void MiniGamePopLayer::removeFromParent() {
-    // The parent may hold the last reference to either of them.
-    engine::RefPtr<MiniGamePopLayer> self(this);
-    engine::RefPtr<engine::Sprite> background(backgroundSprite);
-    if (getParent()) removeFromParentAndCleanup(true);
-    if (background && background->getParent()) background->removeFromParentAndCleanup(true);
 }
 
 void MiniGamePopLayer::closeView(engine::Node*) { removeFromParent(); }
 
 void MiniGamePopLayer::goBackCallBack(engine::Ref*) { removeFromParent(); }
 
-void MiniGamePopLayer::registerWithTouchDispatcher() {
-    engine::Director::getInstance()->getTouchDispatcher().addTargetedDelegate(
-        this, this, kMiniGamePopLayerTouchPriority, true);
-}
-
-bool MiniGamePopLayer::ccTouchBegan(engine::Touch*) {
-    if (!isVisibleWithAncestors()) return false;
-    if (isSelfDismiss) removeFromParent();
+bool MiniGamePopLayer::ccTouchBegan(engine::Touch* touch) {
+    if (!ModalPopLayer::ccTouchBegan(touch)) return false;
     isTouched = true;
     return true;
 }
-
-void MiniGamePopLayer::ccTouchMoved(engine::Touch*) {}
-void MiniGamePopLayer::ccTouchEnded(engine::Touch*) {}
-void MiniGamePopLayer::ccTouchCancelled(engine::Touch*) {}
 
 engine::Sprite* MiniGamePopLayer::setTitleBackground(const char* path) {
     if (titleBackground) {

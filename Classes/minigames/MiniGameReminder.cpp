@@ -7,7 +7,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
 #include "foundation/GameGlobals.h"
 #include "foundation/QBLanguages.h"
@@ -15,6 +14,7 @@
 #include "minigames/MiniGameBgLayer.h"
 #include "minigames/MiniGameGlobals.h"
 #include "minigames/MiniGameIdSwitch.h"
+#include "minigames/MiniGamePageBar.h"
 #include "minigames/MiniGameSounds.h"
 #include "minigames/MiniGameUtil.h"
 
@@ -57,10 +57,8 @@ void MiniGameReminder::update(float) {}
 void MiniGameReminder::initReminderLayer() {
     const float W = designSize.width;
     const float H = designSize.height;
-    if (engine::Sprite* bar = engine::Sprite::create(ui("gamebar1.png"))) {
+    if (engine::Sprite* bar = createMiniGamePageBar(designSize)) {
         const engine::Size b = bar->getContentSize();
-        bar->setPosition(W * 0.5f, H - b.height * 0.5f);
-        bar->setScaleX(W / b.width);
         if (engine::Sprite* strip = engine::Sprite::create(ui("gamenamebar.png"))) {
             const engine::Size s = strip->getContentSize();
             strip->setPosition(s.width * 0.5f, b.height * 0.5f);
@@ -73,10 +71,7 @@ void MiniGameReminder::initReminderLayer() {
         if (MiniGameIdSwitch::hasGame(gameId)) {
             if (engine::MenuItemImage* start = engine::MenuItemImage::create(
                     ui("start.png"), ui("start1.png"), this, engine::menuSelector(&MiniGameReminder::closeReminder))) {
-                start->setPosition(b.width - start->getContentSize().width * 0.5f, b.height * 0.5f);
-                engine::Menu* menu = engine::Menu::createWithItem(start);
-                menu->setPosition(0, 0);
-                bar->addChild(menu);
+                addMiniGamePageBarItem(bar, start);
                 startItem = start;
             }
         } else if (engine::Label* soon = engine::Label::create(

@@ -18,6 +18,7 @@
 #include "minigames/MiniGameGlobals.h"
 #include "minigames/MiniGameImageLabelSprite.h"
 #include "minigames/MiniGameMainPage.h"
+#include "minigames/MiniGameOverlayFrame.h"
 #include "minigames/MiniGamePopLayer.h"
 #include "minigames/MiniGameSharedService.h"
 #include "minigames/MiniGameSounds.h"
@@ -64,12 +65,9 @@ MiniGameResult::MiniGameResult() : gameId(globle_GameId) {}
 bool MiniGameResult::init() {
     WVAD::showAD(false);
     if (!Layer::init()) return false;
-    popLayer = MINIGAMEUI::MiniGamePopLayer::create();
+    popLayer = addMiniGameOverlayPopLayer(this);
     if (!popLayer) return false;
-    popLayer->setIsSelfDismiss(false);
-    MiniGameUtil::scaleLayerToLeftbottom(popLayer, kMiniGameSizeDevice);
     scheduleUpdate();
-    addChild(popLayer);
     return true;
 }
 

@@ -8,17 +8,13 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
 #include "foundation/GameGlobals.h"
+#include "foundation/GridPickerParts.h"
 #include "foundation/WVAD.h"
 #include "minigames/MiniGameScrollViewDelegate.h"
 #include "minigames/MiniGameUtil.h"
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
-
-namespace {
-constexpr float kDragThreshold = 5.0f;
-}  // namespace
 
 engine::Layer* MiniGameScrollView::showPopupScrollViewWithDelegate(MiniGameScrollViewDelegate* cells) {
     engine::Director* director = engine::Director::getInstance();
@@ -136,17 +132,9 @@ void MiniGameScrollView::ccTouchCancelled(engine::Touch* touch) {
 }
 
 void MiniGameScrollView::scrollViewDidScroll(engine::ScrollView*) {
-    const float y = getContentOffset().y;
-    if (isDragging() && std::fabs(y - lastOffsetY) > kDragThreshold) setCellsEnabled(false);
-    lastOffsetY = y;
+    if (gridpicker::draggedPastCells(*this, lastOffsetY)) setCellsEnabled(false);
 }
 
 void MiniGameScrollView::scrollViewDidZoom(engine::ScrollView*) {}
 
-void MiniGameScrollView::setCellsEnabled(bool enabled) {
-    if (!cellMenu) return;
-    cellMenu->setEnabled(enabled);
-    for (const auto& child : cellMenu->getChildren()) {
-        if (auto* cell = dynamic_cast<engine::MenuItem*>(child.get())) cell->setEnabled(enabled);
-    }
-}
+void MiniGameScrollView::setCellsEnabled(bool enabled) { gridpicker::setMenuCellsEnabled(cellMenu, enabled); }

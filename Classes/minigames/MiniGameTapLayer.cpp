@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "foundation/GameGlobals.h"
 #include "foundation/WVAD.h"
+#include "minigames/MiniGameOverlayFrame.h"
 #include "minigames/MiniGamePopLayer.h"
 #include "minigames/MiniGameTapLayerFinishedDelegate.h"
 #include "minigames/MiniGameUtil.h"
@@ -17,12 +18,9 @@ const char* ui(const char* file) { return MiniGameUtil::getUICommonPath(file); }
 }  // namespace
 
 engine::Scene* MiniGameTapLayer::scene(MiniGameTapLayerFinishedDelegate* delegate) {
-    engine::Scene* scene = engine::Scene::create();
-    if (MiniGameTapLayer* layer = create()) {
-        scene->addChild(layer, 1);
-        layer->delegate = delegate;
-    }
-    return scene;
+    MiniGameTapLayer* layer = create();
+    if (layer) layer->delegate = delegate;
+    return miniGameOverlayScene(layer);
 }
 
 MiniGameTapLayer* MiniGameTapLayer::create() { return engine::createObject<MiniGameTapLayer>(); }
@@ -30,12 +28,9 @@ MiniGameTapLayer* MiniGameTapLayer::create() { return engine::createObject<MiniG
 bool MiniGameTapLayer::init() {
     WVAD::showAD(true);
     if (!Layer::init()) return false;
-    popLayer = MINIGAMEUI::MiniGamePopLayer::create();
+    popLayer = addMiniGameOverlayPopLayer(this);
     if (!popLayer) return false;
-    popLayer->setIsSelfDismiss(false);
     popLayer->setOpacity(128);
-    MiniGameUtil::scaleLayerToLeftbottom(popLayer, kMiniGameSizeDevice);
-    addChild(popLayer);
 
     if (engine::Sprite* finger = engine::Sprite::create(ui("shouzhi1.png"))) {
         finger->setPosition(kMiniGameSizeDevice.width * 0.5f, kMiniGameSizeDevice.height * 0.5f);

@@ -9,6 +9,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Node.h"
+#include "foundation/QBUtilities.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -17,19 +18,6 @@ namespace {
 
 const char* inFolder(const char* folder, const char* file) {
     return engine::String::createWithFormat("MiniGames/%s/%s", folder, file ? file : "")->getCString();
-}
-
-engine::Size windowSize() { return engine::Director::getInstance()->getWinSize(); }
-
-// Anchor (0, 0), scale f; (fx, fy) say where the layer's box goes: 0 the window's low
-// edge, 0.5 its middle, 1 its high edge.
-void anchorLayer(engine::Node* layer, const engine::Size& size, float fx, float fy) {
-    if (!layer) return;
-    const engine::Size win = windowSize();
-    const float f = MiniGameUtil::calculateFitScaleTimes(size);
-    layer->setAnchorPoint(engine::Point(0, 0));
-    layer->setScale(f);
-    layer->setPosition(engine::Point((win.width - f * size.width) * fx, (win.height - f * size.height) * fy));
 }
 
 constexpr const char* kTotalCoinsKey = "F_GAME_COIN";
@@ -52,22 +40,18 @@ const char* MiniGameUtil::getJumpPath(const char* f) { return inFolder("Jump", f
 const char* MiniGameUtil::getGetThingPath(const char* f) { return inFolder("GetThing", f); }
 const char* MiniGameUtil::getUICommonPath(const char* f) { return inFolder("UICommon", f); }
 
-float MiniGameUtil::calculateFitScaleTimes(const engine::Size& size) {
-    const engine::Size win = windowSize();
-    return std::min(win.width / size.width, win.height / size.height);
-}
+// The same layout rules as the rest of the game, at the size given.
+using Layout = QBUtilities;
 
-float MiniGameUtil::calculateFillScaleTimes(const engine::Size& size) {
-    const engine::Size win = windowSize();
-    return std::max(win.width / size.width, win.height / size.height);
-}
+float MiniGameUtil::calculateFitScaleTimes(const engine::Size& s) { return Layout::calculateFitScaleTimes(s); }
+float MiniGameUtil::calculateFillScaleTimes(const engine::Size& s) { return Layout::calculateFillScaleTimes(s); }
 
-void MiniGameUtil::scaleLayerToLeftbottom(engine::Node* l, const engine::Size& s) { anchorLayer(l, s, 0, 0); }
-void MiniGameUtil::scaleLayerToLeftTop(engine::Node* l, const engine::Size& s) { anchorLayer(l, s, 0, 1); }
-void MiniGameUtil::scaleLayerToRightTop(engine::Node* l, const engine::Size& s) { anchorLayer(l, s, 1, 1); }
-void MiniGameUtil::scaleLayerToRightbottom(engine::Node* l, const engine::Size& s) { anchorLayer(l, s, 1, 0); }
-void MiniGameUtil::scaleLayerToMiddleTop(engine::Node* l, const engine::Size& s) { anchorLayer(l, s, 0.5f, 1); }
-void MiniGameUtil::scaleLayerToMiddleBottom(engine::Node* l, const engine::Size& s) { anchorLayer(l, s, 0.5f, 0); }
+void MiniGameUtil::scaleLayerToLeftbottom(engine::Node* l, const engine::Size& s) { Layout::scaleLayerToLeftbottom(l, s); }
+void MiniGameUtil::scaleLayerToLeftTop(engine::Node* l, const engine::Size& s) { Layout::scaleLayerToLeftTop(l, s); }
+void MiniGameUtil::scaleLayerToRightTop(engine::Node* l, const engine::Size& s) { Layout::scaleLayerToRightTop(l, s); }
+void MiniGameUtil::scaleLayerToRightbottom(engine::Node* l, const engine::Size& s) { Layout::scaleLayerToRightbottom(l, s); }
+void MiniGameUtil::scaleLayerToMiddleTop(engine::Node* l, const engine::Size& s) { Layout::scaleLayerToMiddleTop(l, s); }
+void MiniGameUtil::scaleLayerToMiddleBottom(engine::Node* l, const engine::Size& s) { Layout::scaleLayerToMiddleBottom(l, s); }
 
 std::string MiniGameUtil::convertIntToString(int value) { return std::to_string(value); }
 

@@ -3,24 +3,13 @@
 // hall's session held at its peak (what it added to the program's) and the frame cache's
 // share at the end.
 #include "AllocationCounter.h"
+#include "GameSession.h"
 
-#include "engine/base/AutoreleasePool.h"
-#include "engine/data/FileUtils.h"
 #include "engine/render/FootprintCache.h"
-#include "engine/render/FrameRenderer.h"
 #include "engine/scene/Director.h"
-#include "foundation/CH_CakeInfo.h"
-#include "foundation/CH_CakeMaterialInfo.h"
-#include "foundation/GameGlobals.h"
-#include "foundation/GameSharedService.h"
 #include "hall/CH_CakeHallScene.h"
 
 #include <benchmark/benchmark.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-#include <string>
 
 namespace {
 
@@ -29,36 +18,13 @@ constexpr int kJumpFrames = static_cast<int>(CH_CakeHallScene::kJumpSeconds * 60
 
 class HallSession {
 public:
-    HallSession(int width, int height) {
-        char folder[] = "/tmp/hall_bench_XXXXXX";
-        if (mkdtemp(folder)) writable_ = std::string(folder) + "/";
-        engine::FileUtils::instance().setAssetRoot(CAKE_ASSET_DIR);
-        engine::FileUtils::instance().setWritablePath(writable_);
-        engine::Director* d = engine::Director::getInstance();
-        d->resetForTests();
-        engine::GLView& view = d->getGLView();
-        view.setFrameSize(static_cast<float>(width), static_cast<float>(height));
-        view.setDesignResolutionSize(kSizeDevice.width, kSizeDevice.width * height / width);
-        d->setOpenGLView();
-        d->setSceneRenderer(std::make_unique<engine::FrameRenderer>());
-        d->startAnimation();
-        GameSharedService* game = GameSharedService::getGameInstance();
-        game->materialsArray = CH_CakeMaterialInfo::getMaterialsArry();
-        game->cakesArray = CH_CakeInfo::getCakesArry();
-        engine::FootprintCache::instance().clear();
-        d->runWithScene(CH_CakeHallScene::scene());
+    HallSession(int width, int height) : game_(width, height) {
+        game_.run(CH_CakeHallScene::scene());
         step();
-    }
-    ~HallSession() {
-        engine::Director::getInstance()->resetForTests();
-        GameSharedService::getGameInstance()->resetForTests();
-        engine::AutoreleasePool::instance().drain();
-        engine::FootprintCache::instance().clear();
-        if (!writable_.empty()) std::filesystem::remove_all(writable_);
     }
 
     void step() {
-        engine::Director::getInstance()->stepFrame(1.0 / 60, true);
+        game_.step();
         ++framesInJump_;
     }
     // A new customer jumping in, once the present one has almost landed.
@@ -66,13 +32,13 @@ public:
     void newHall() {
         engine::Director* d = engine::Director::getInstance();
         d->replaceScene(CH_CakeHallScene::scene());
-        d->stepFrame(1.0 / 60, false);  // the switch happens here
+        game_.step(false);  // the switch happens here
         step();
         framesInJump_ = 0;
     }
 
 private:
-    std::string writable_;
+    bench::GameSession game_;
     int framesInJump_ = 0;
 };
 

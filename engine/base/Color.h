@@ -33,7 +33,7 @@ inline uint8_t unitToByte(float v) {
 constexpr Color3B kWhite{255, 255, 255};
 constexpr Color3B kBlack{0, 0, 0};
 
-// Blend factors, named by their GL values so that Parts' pairs read the same.
+// Blend factors, named by their GL values so that the game's (source, destination) pairs read as GL names them.
 enum BlendFactor : unsigned int {
     kBlendZero = 0,
     kBlendOne = 1,

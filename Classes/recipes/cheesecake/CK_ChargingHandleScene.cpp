@@ -27,26 +27,12 @@ const char* ui(const char* file) { return QBUtilities::getUICommonPath(file); }
 uint8_t raised(uint8_t opacity) { return static_cast<uint8_t>(std::min(255, opacity + 2)); }
 uint8_t lowered(uint8_t opacity) { return static_cast<uint8_t>(std::max(0, opacity - 2)); }
 
-void turnAndFade(engine::Sprite* sprite) {
-    if (!sprite) return;
-    sprite->setRotation(sprite->getRotation() + 1);
-    sprite->setOpacity(lowered(sprite->getOpacity()));
-}
-
 }  // namespace
 
 const MixingLook CK_ChargingHandleScene::kCheesecakeMixing = {
     &QBUtilities::scaleLayerToMiddleTop, 0.8f, {0.35f, 0.55f}, {0.53f, 0.91f}, 0.75f, 1.8f};
 
-engine::Scene* CK_ChargingHandleScene::scene() {
-    engine::TextureCache::instance().removeUnusedTextures();
-    CK_ChargingHandleScene* layer = create();
-    engine::Scene* scene = beginScene(ui("bj_bj_1.jpg"), layer);
-    if (!scene) return nullptr;
-    layer->addSubLayers(scene);
-    layer->addToolBar(scene, layer);
-    return scene;
-}
+engine::Scene* CK_ChargingHandleScene::scene() { return sceneOf<CK_ChargingHandleScene>(); }
 
 CK_ChargingHandleScene* CK_ChargingHandleScene::create() {
     return engine::createObject<CK_ChargingHandleScene>();
@@ -107,13 +93,13 @@ void CK_ChargingHandleScene::loadGameUI() {
 }
 
 KRTouchableSprite* CK_ChargingHandleScene::makeDragTool(const char* picture, int tag,
-                                                        engine::Point start) {
+                                                        engine::Point start, int z) {
     KRTouchableSprite* tool = KRTouchableSprite::spriteWithFileName(picture);
     if (!tool) return nullptr;
     tool->setTouchEnabled(false);
     tool->setDelegate(this);
     tool->setPosition(start);
-    mainLayer->addChild(tool, 2, tag);
+    mainLayer->addChild(tool, z, tag);
     return tool;
 }
 
@@ -192,7 +178,7 @@ void CK_ChargingHandleScene::readyToPourOut() {
         pouringFlourBag->removeFromParent();
         pouringFlourBag = nullptr;
     }
-    showTip("tilt_milk");
+    showMilkTip();
 
     milkPourSprite = StepPictures::sprite(ui("tool_gj_5.png"));
     milkPourSprite->setPosition(at(look.milkPour.x, look.milkPour.y));
@@ -213,20 +199,15 @@ void CK_ChargingHandleScene::readyToPourOut() {
                             engine::callfuncNDSelector(&CK_ChargingHandleScene::readyToPourOutMilkCallFunc));
 }
 
-void CK_ChargingHandleScene::readyToPourOutMilkCallFunc(engine::Node*, void*) {
-    if (!milkCarton) return;
-    milkCarton->setAccelerometerEnabled(true);
-    milkCarton->setTouchEnabled(true);
-    milkCarton->startAccelerateTipAction();
-}
+void CK_ChargingHandleScene::showMilkTip() { showTip("tilt_milk"); }
+
+void CK_ChargingHandleScene::readyToPourOutMilkCallFunc(engine::Node*, void*) { armAccelerateTool(milkCarton); }
 
 void CK_ChargingHandleScene::startPourOut(KRPourOutAccelerateSprite* carton) {
     if (stage != Stage::Milk || carton != milkCarton || milkPourSprite->isVisible()) return;
     playStepEffect("milk.mp3");
     hideTip();
-    carton->setTouchEnabled(false);
-    carton->setAccelerometerEnabled(false);
-    carton->stopAccelerateTipAction();
+    disarmAccelerateTool(carton);
     milkPourSprite->setVisible(true);
     milkPourSprite->runAction(engine::Sequence::create(
         streamAnimation(ui("tool_gj_5.png"), ui("tool_gj_6.png"), 5),
@@ -239,12 +220,8 @@ void CK_ChargingHandleScene::startPourOut(KRPourOutAccelerateSprite* carton) {
 void CK_ChargingHandleScene::stopMilkPourOutFlour() {
     milkPourSprite->removeFromParent();
     milkPourSprite = nullptr;
-    milkCarton->runAction(engine::Sequence::create(
-        engine::RotateTo::create(0.3f, cartonRestRotation),
-        engine::MoveTo::create(kToolSlideSeconds,
-                               engine::Point(size.width + milkCarton->getContentSize().width,
-                                             milkCarton->getPositionY())),
-        engine::CallFuncN::create(this, engine::callfuncNSelector(&CK_ChargingHandleScene::readyToAddSugarFlour))));
+    sendToolOutRight(milkCarton, cartonRestRotation,
+                     engine::callfuncNSelector(&CK_ChargingHandleScene::readyToAddSugarFlour));
 }
 
 // --- stage 3: sugar -------------------------------------------------------------------
@@ -267,11 +244,7 @@ void CK_ChargingHandleScene::readyToAddSugarFlour(engine::Node* carton) {
 }
 
 void CK_ChargingHandleScene::readyToShakeSugarFlour(engine::Node*, void*) {
-    if (!sugarShaker) return;
-    sugarShaker->setAccelerometerEnabled(true);
-    sugarShaker->setTouchEnabled(true);
-    sugarShaker->startAccelerateTipAction();
-    showTip("shake_sugar_bottle");
+    if (armAccelerateTool(sugarShaker)) showTip("shake_sugar_bottle");
 }
 
 void CK_ChargingHandleScene::startOrResumeShakeOutFlour(KRShakeAccelerateSprite* shaker) {
@@ -377,13 +350,19 @@ void CK_ChargingHandleScene::openEggToFlour(KRTouchableSprite* egg) {
         engine::FadeOut::create(0.3f)));
 }
 
-void CK_ChargingHandleScene::addEggWhiteToFlourCallFunc(engine::Node* half) {
+int CK_ChargingHandleScene::eggWhiteLanding(engine::Point& target) const {
     const bool first = mainLayer->getChildByTag(kFirstEggWhiteTag) == nullptr;
+    target = first ? at(0.52f, 0.43f) : at(0.48f, 0.38f);
+    return first ? kFirstEggWhiteTag : kSecondEggWhiteTag;
+}
+
+void CK_ChargingHandleScene::addEggWhiteToFlourCallFunc(engine::Node* half) {
+    engine::Point target;
+    const int tag = eggWhiteLanding(target);
     engine::Sprite* white = StepPictures::sprite(ui("cl_mf_3.png"));
     white->setScale(0);
     white->setPosition(half->getPosition() - engine::Point(10, 10));
-    mainLayer->addChild(white, 1, first ? kFirstEggWhiteTag : kSecondEggWhiteTag);
-    const engine::Point target = first ? at(0.52f, 0.43f) : at(0.48f, 0.38f);
+    mainLayer->addChild(white, 1, tag);
     white->runAction(engine::Sequence::create(
         engine::Spawn::create(engine::ScaleTo::create(0.5f, 1), engine::MoveTo::create(0.5f, target),
                               engine::FadeIn::create(0.3f)),
@@ -416,10 +395,13 @@ void CK_ChargingHandleScene::readyToRabbling() {
     setTouchIfPresent(secondEgg, true);
     // Only the last item to land starts the stirring, once.
     if (stage != Stage::EggsAndCheese || firstEgg || secondEgg || cheeseSprite) return;
+    bringWhisk(2);
+}
 
+void CK_ChargingHandleScene::bringWhisk(int z) {
     stage = Stage::Stirring;
     hideTip();
-    whisk = makeDragTool(ui("cl_jb.png"), kWhiskTag, engine::Point(0, 0.7f * size.height));
+    whisk = makeDragTool(ui("cl_jb.png"), kWhiskTag, engine::Point(0, 0.7f * size.height), z);
     if (!whisk) return;
     whisk->setPositionX(size.width + whisk->getContentSize().width);
     toolMoveInOrOutToHandel(whisk, at(0.7f, 0.7f),
@@ -445,10 +427,7 @@ void CK_ChargingHandleScene::startRabblingMix() {
             stirArrow->removeFromParent();
             stirArrow = nullptr;
         }
-        batterSwirl1 = StepPictures::childOf(mixingBowl, ui("tool_mfh_1.png"), 2, {0.48f, 0.515f});
-        batterSwirl1->setOpacity(0);
-        batterSwirl2 = StepPictures::childOf(mixingBowl, ui("tool_mfh_2.png"), 2, {0.48f, 0.515f});
-        batterSwirl2->setOpacity(0);
+        makeBatterSwirls();
         return;
     }
 
@@ -460,20 +439,37 @@ void CK_ChargingHandleScene::startRabblingMix() {
     batterSwirl2->setOpacity(raised(batterSwirl2->getOpacity()));
 
     if (flourInBowl->getOpacity() > 3) {
-        turnAndFade(flourInBowl);
-        engine::Node* white1 = mainLayer->getChildByTag(kFirstEggWhiteTag);
-        engine::Node* white2 = mainLayer->getChildByTag(kSecondEggWhiteTag);
-        if (white1 && white2 && cheeseInBowl) {
-            turnAndFade(dynamic_cast<engine::Sprite*>(white1));
-            turnAndFade(dynamic_cast<engine::Sprite*>(white2));
-            turnAndFade(cheeseInBowl);
-            turnAndFade(sugarInBowl);
-            turnAndFade(milkInBowl);
-        }
+        fadeStirredIngredients();
     } else if (stirringPending) {
         stirringPending = false;
         rabblingEndCallFunc();
     }
+}
+
+void CK_ChargingHandleScene::makeBatterSwirls() {
+    batterSwirl1 = StepPictures::childOf(mixingBowl, ui("tool_mfh_1.png"), 2, {0.48f, 0.515f});
+    batterSwirl1->setOpacity(0);
+    batterSwirl2 = StepPictures::childOf(mixingBowl, ui("tool_mfh_2.png"), 2, {0.48f, 0.515f});
+    batterSwirl2->setOpacity(0);
+}
+
+void CK_ChargingHandleScene::fadeStirredIngredients() {
+    turnAndFade(flourInBowl);
+    engine::Node* white1 = mainLayer->getChildByTag(kFirstEggWhiteTag);
+    engine::Node* white2 = mainLayer->getChildByTag(kSecondEggWhiteTag);
+    if (white1 && white2 && cheeseInBowl) {
+        turnAndFade(dynamic_cast<engine::Sprite*>(white1));
+        turnAndFade(dynamic_cast<engine::Sprite*>(white2));
+        turnAndFade(cheeseInBowl);
+        turnAndFade(sugarInBowl);
+        turnAndFade(milkInBowl);
+    }
+}
+
+void CK_ChargingHandleScene::turnAndFade(engine::Sprite* sprite) {
+    if (!sprite) return;
+    sprite->setRotation(sprite->getRotation() + 1);
+    sprite->setOpacity(lowered(sprite->getOpacity()));
 }
 
 void CK_ChargingHandleScene::soundJiaoBanchedule(float) { mixSoundId = playStepEffect("mix.mp3"); }

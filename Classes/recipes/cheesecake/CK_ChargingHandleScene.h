@@ -15,6 +15,9 @@
 #include "foundation/KRTouchableSpriteDelegate.h"
 #include "hall/CH_CommonTopToolBarDelegate.h"
 #include "recipes/common/RecipeStepScene.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Scene.h"
+#include "foundation/QBUtilities.h"
 
 namespace engine {
 class Sprite;
@@ -41,7 +44,8 @@ class CK_ChargingHandleScene : public RecipeStepScene,
                                public KRTouchableSpriteDelegate,
                                public CH_CommonTopToolBarDelegate {
 public:
-    enum class Stage { Flour, Milk, Sugar, EggsAndCheese, Stirring, Done };
+    // Flavour: a line's own stage between the eggs and the stirring (the cheesecake has none).
+    enum class Stage { Flour, Milk, Sugar, EggsAndCheese, Flavour, Stirring, Done };
 
     static const MixingLook kCheesecakeMixing;
 
@@ -57,6 +61,17 @@ public:
     // Background, step layer z 1, adLayer z 3, mainLayer z 2, buttonLayer z 3, tool bar z 5.
     static engine::Scene* scene();
     static CK_ChargingHandleScene* create();
+    // The factory of scene() for a look-alike step: `return sceneOf<MyStep>();`.
+    template <class Step>
+    static engine::Scene* sceneOf() {
+        engine::TextureCache::instance().removeUnusedTextures();
+        CK_ChargingHandleScene* layer = engine::createObject<Step>();
+        engine::Scene* scene = beginScene(QBUtilities::getUICommonPath("bj_bj_1.jpg"), layer);
+        if (!scene) return nullptr;
+        layer->addSubLayers(scene);
+        layer->addToolBar(scene, layer);
+        return scene;
+    }
     explicit CK_ChargingHandleScene(const MixingLook& look = kCheesecakeMixing) : look(look) {}
 
     bool init() override;
@@ -103,6 +118,8 @@ protected:
     virtual void updateFlourSchedule(float dt);
     virtual void endPoourOutFlourCallFun(engine::Node* stream);
     virtual void readyToPourOut();
+    // The milk's hint, as the carton starts to slide in.
+    virtual void showMilkTip();
     virtual void readyToPourOutMilkCallFunc(engine::Node* node, void* data);
     virtual void stopMilkPourOutFlour();
     virtual void readyToAddSugarFlour(engine::Node* carton);
@@ -113,16 +130,27 @@ protected:
     virtual void readyToAddEggOtherCallFunc(engine::Node* node, void* data);
     virtual void openEggToFlour(KRTouchableSprite* egg);
     virtual void addEggWhiteToFlourCallFunc(engine::Node* half);
+    // The tag of the next egg white and where it lands: the first of 105 and 106 not yet in
+    // mainLayer.
+    virtual int eggWhiteLanding(engine::Point& target) const;
     virtual void dropCheeseIntoBowl(KRTouchableSprite* cheese);
     virtual void addCheeseSpriteEndCallFunc(engine::Node* cheese);
     virtual void readyToRabbling();
     virtual void readyToRabblingCallFunc(engine::Node* node, void* data);
     virtual void startRabblingMix();
+    // Parts of the stirring a look-alike step changes: the swirls made on the first move,
+    // and what fades on each later move while the flour shows.
+    virtual void makeBatterSwirls();
+    virtual void fadeStirredIngredients();
     virtual void soundJiaoBanchedule(float dt);
     virtual void stopStirringSound();
     virtual void rabblingEndCallFunc();
 
-    KRTouchableSprite* makeDragTool(const char* picture, int tag, engine::Point start);
+    KRTouchableSprite* makeDragTool(const char* picture, int tag, engine::Point start, int z = 2);
+    // The whisk slides in at `z` in mainLayer; the stirring stage begins.
+    void bringWhisk(int z);
+    // One stirring move on an ingredient: +1 degree, 2 less opacity.
+    static void turnAndFade(engine::Sprite* sprite);
     void setTouchIfPresent(KRTouchableSprite* sprite, bool enabled);
 
     const MixingLook& look;

@@ -58,11 +58,17 @@ const DecorateLook CK_OrnamentCakeScene::kCheesecakeLook = {
 
 CK_OrnamentCakeScene::~CK_OrnamentCakeScene() = default;
 
-engine::Scene* CK_OrnamentCakeScene::scene() {
-    engine::TextureCache::instance().removeUnusedTextures();
-    CK_OrnamentCakeScene* layer = create();
+engine::Scene* CK_OrnamentCakeScene::scene() { return sceneOf<CK_OrnamentCakeScene>(); }
+
+engine::Scene* CK_OrnamentCakeScene::assemble(CK_OrnamentCakeScene* layer, const char* sceneBackground) {
     engine::Scene* scene = engine::Scene::create();
     if (!layer || !scene) return nullptr;
+    if (sceneBackground) {
+        QBBgLayer* background = QBBgLayer::layerWithFile(sceneBackground);
+        if (!background) return nullptr;
+        scene->addChild(background, 0);
+        layer->backgroundLayer = background;
+    }
     scene->addChild(layer, 1);
     scene->addChild(layer->adLayer.get(), 3);
     scene->addChild(layer->tabLayer.get(), 2);
@@ -84,6 +90,10 @@ bool CK_OrnamentCakeScene::init() {
     cakeType = GameSharedService::getGameInstance()->cakeType;
     loadingUIContentController();
     initRenderTextureLayer();
+    return texturesReady();
+}
+
+bool CK_OrnamentCakeScene::texturesReady() const {
     return jamTexture && stampTexture && scratchTexture && brushSprite;
 }
 
@@ -121,12 +131,10 @@ void CK_OrnamentCakeScene::loadingUIContentController() {
 
     cakeLayer = engine::RefPtr<engine::Layer>(engine::Layer::create());
     mainLayer->addChild(cakeLayer.get(), 2);
-    cakeSprite = StepPictures::sprite(getCakeJamFileName(cakeType));
-    cakeSprite->setPosition(at(0.5f, 0.34f));
-    cakeLayer->addChild(cakeSprite, 1);
+    buildCake();
 
     plateSprite = StepPictures::sprite(look.plate);
-    plateSprite->setPosition(at(0.5f, 0.25f));
+    plateSprite->setPosition(at(look.platePosition.x, look.platePosition.y));
     mainLayer->addChild(plateSprite, 0);
 
     toppingLayer = engine::RefPtr<engine::Layer>(engine::Layer::create());
@@ -142,9 +150,17 @@ void CK_OrnamentCakeScene::loadingUIContentController() {
     buttonLayer->addChild(undoMenu);
 }
 
+void CK_OrnamentCakeScene::buildCake() {
+    cakeSprite = StepPictures::sprite(getCakeJamFileName(cakeType));
+    cakeSprite->setPosition(at(0.5f, 0.34f));
+    cakeLayer->addChild(cakeSprite, 1);
+}
+
+const char* CK_OrnamentCakeScene::backgroundPicture() const { return ui("bj_bj_1.jpg"); }
+
 void CK_OrnamentCakeScene::changeMainLayerBG(int index) {
     if (index < 1 || index > 20) return;
-    const char* picture = ui("bj_bj_1.jpg");
+    const char* picture = backgroundPicture();
     if (!backgroundLayer) {
         backgroundLayer = QBBgLayer::layerWithFile(picture);
         if (backgroundLayer) mainLayer->addChild(backgroundLayer, 0);
@@ -158,7 +174,7 @@ void CK_OrnamentCakeScene::createTopToolMenuItems() {
     float itemWidth = 0;
     for (int i = 0; i < 4; ++i) {
         engine::MenuItemImage* item = engine::MenuItemImage::create(
-            ui("slx_kdt.png"), ui("slx_kdtx.png"), this,
+            look.tabNormal, look.tabSelected, this,
             engine::menuSelector(&CK_OrnamentCakeScene::selectToolMenuItemMenuCallFunc));
         if (!item) continue;
         item->setTag(kFirstTabTag + i);
@@ -169,8 +185,8 @@ void CK_OrnamentCakeScene::createTopToolMenuItems() {
         item->setVisible(look.tabs[i].shown);
         menu->addChild(item);
     }
-    menu->setPosition(at(0.4f, 0.69f));
-    menu->alignItemsHorizontallyWithPadding((designSize.width - 4 * itemWidth) / 5);
+    menu->setPosition(at(look.tabMenuPosition.x, look.tabMenuPosition.y));
+    menu->alignItemsHorizontallyWithPadding((designSize.width - 4 * itemWidth) / 5 + look.tabPaddingAdjust);
     tabLayer->addChild(menu);
 }
 
@@ -180,11 +196,18 @@ void CK_OrnamentCakeScene::initRenderTextureLayer() {
     scratchTexture = engine::RefPtr<engine::RenderTexture>(StepTextures::designTexture(designSize));
     if (!jamTexture) return;
     cakeLayer->addChild(jamTexture, 10, kJamTextureTag);
-    if (cakeSprite) {
-        StepTextures::drawInto(jamTexture, cakeSprite);
-        cakeSprite->removeFromParent();
-        cakeSprite = nullptr;
-    }
+    bakeCakeIntoTexture();
+    makeStampTexture();
+}
+
+void CK_OrnamentCakeScene::bakeCakeIntoTexture() {
+    if (!cakeSprite) return;
+    StepTextures::drawInto(jamTexture, cakeSprite);
+    cakeSprite->removeFromParent();
+    cakeSprite = nullptr;
+}
+
+void CK_OrnamentCakeScene::makeStampTexture() {
     stampTexture = StepTextures::designTexture(designSize);
     if (!stampTexture) return;
     stampTexture->setVisible(false);
@@ -199,7 +222,7 @@ void CK_OrnamentCakeScene::selectToolMenuItemMenuCallFunc(engine::Ref* sender) {
     if (index < 0 || index > 3) return;
     engine::SoundEngine::getInstance()->playEffect("main_button.wav");
     jamPaintingOn = false;
-    undoMenu->setVisible(true);
+    if (undoShownByTab()) undoMenu->setVisible(true);
     const DecorateTab& tab = look.tabs[index];
     tabKind = index + 1;
     pickerCellCount = tab.cells;
@@ -223,7 +246,7 @@ QBMenuLockItemImage* CK_OrnamentCakeScene::itemInScrollViewAtIndex(QBScrollView*
 
     // The family's quarter rule is asked first, then this scene's fixed start replaces it.
     lockStart = QBUtilities::getBeginAddLockIndex(this, view, 0.25f);
-    lockStart = look.lockStart;
+    if (look.lockStart >= 0) lockStart = look.lockStart;
     CH_CakeInfo* cake = QBUtilities::getCakeByIndex(cakeType - 1);
     const bool setBought =
         cake && engine::SettingsStore::instance().getBoolForKey(cake->getDecorationKeyName().c_str(), false);
@@ -239,6 +262,7 @@ void CK_OrnamentCakeScene::selectCellInScrollItemMenuCallFunc(engine::Ref* sende
     if (!cell) return;
     engine::SoundEngine::getInstance()->playEffect("main_button.wav");
     QBScrollView::removePopScrollView();
+    if (!undoShownByTab() && (undoShownByLockedPick() || !cell->isLocked)) undoMenu->setVisible(true);
     const int tag = cell->getTag();
     pickedKind = tag / 10000;
     if (cell->isLocked) {
@@ -263,10 +287,13 @@ void CK_OrnamentCakeScene::pickCell(int kind, int n) {
         changedJamRenderTexture();
         return;
     }
-    const std::string picture = picturePath(tab.resultPattern, n);
+    addPendingTopping(picturePath(tab.resultPattern, n), at(0.5f, 0.4f));
+}
+
+void CK_OrnamentCakeScene::addPendingTopping(const std::string& picture, engine::Point start) {
     pendingTopping = KRTouchableSprite::spriteWithFileName(picture.c_str());
     if (!pendingTopping) return;
-    pendingTopping->setPosition(at(0.5f, 0.4f));
+    pendingTopping->setPosition(start);
     pendingTopping->setDelegate(this);
     toppingLayer->addChild(pendingTopping, 1);
 }
@@ -363,7 +390,11 @@ void CK_OrnamentCakeScene::transitionNextScene() {
     if (!flattened) return;
     StepTextures::drawInto(flattened, cakeLayer.get());
     StepTextures::drawInto(flattened, stampTexture);
-    if (engine::Scene* display = DisplayScene::scene(backgroundLayer, plateSprite, flattened, nullptr))
+    if (engine::Scene* display = displayScene(flattened))
         if (auto* slide = engine::TransitionSlideIn::createFromRight(kNextSlideSeconds, display))
             engine::Director::getInstance()->replaceScene(slide);
+}
+
+engine::Scene* CK_OrnamentCakeScene::displayScene(engine::RenderTexture* flattened) {
+    return DisplayScene::scene(backgroundLayer, plateSprite, flattened, nullptr);
 }

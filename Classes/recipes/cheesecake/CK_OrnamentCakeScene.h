@@ -6,14 +6,15 @@
 // background, the plate and the flattened cake to the display scene.
 //
 // How a look-alike decorate step plugs in: pass its own DecorateLook (tabs, cells, what a
-// cell makes, the cake pictures by type) to the constructor and give its scene() its own
-// create(); where its flow differs, override the virtual stages (buildCake, what a pick
-// does, the hand-over).
+// cell makes, the cake pictures by type) to the constructor and make its scene()
+// `return sceneOf<MyStep>();`; where its flow differs, override the virtual stages and
+// hooks (buildCake, backgroundPicture, undoShownByTab, what a pick does, the hand-over).
 #pragma once
 
 #include "engine/base/RefPtr.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
 #include "foundation/KRTouchableSpriteDelegate.h"
 #include "foundation/QBScrollViewDelegate.h"
 #include "hall/CH_CommonTopToolBarDelegate.h"
@@ -53,7 +54,13 @@ struct DecorateLook {
     int cakeCount;
     const char* defaultCake;        // every other type
     const char* plate;
-    int lockStart;                  // the first locked cell of every picker
+    int lockStart;                  // the first locked cell of every picker; -1: the quarter rule
+    // Where the look-alike steps place things differently; the defaults are the cheesecake's.
+    engine::Point platePosition{0.5f, 0.25f};
+    const char* tabNormal = "Uicommon/slx_kdt.png";
+    const char* tabSelected = "Uicommon/slx_kdtx.png";
+    engine::Point tabMenuPosition{0.4f, 0.69f};
+    float tabPaddingAdjust = 0;     // added to the even padding of the tab row
 };
 
 class CK_OrnamentCakeScene : public RecipeStepScene,
@@ -75,6 +82,13 @@ public:
     // topLayer z 4, the tool bar z 5; the background lives in mainLayer.
     static engine::Scene* scene();
     static CK_OrnamentCakeScene* create();
+    // The factory of scene() for a look-alike step: `return sceneOf<MyStep>();`. A non-null
+    // `sceneBackground` goes into the scene at z 0 first and becomes backgroundLayer.
+    template <class Step>
+    static engine::Scene* sceneOf(const char* sceneBackground = nullptr) {
+        engine::TextureCache::instance().removeUnusedTextures();
+        return assemble(engine::createObject<Step>(), sceneBackground);
+    }
     explicit CK_OrnamentCakeScene(const DecorateLook& look = kCheesecakeLook) : look(look) {}
     ~CK_OrnamentCakeScene() override;
 
@@ -106,7 +120,7 @@ public:
     void selectToolMenuItemMenuCallFunc(engine::Ref* item);
     void selectCellInScrollItemMenuCallFunc(engine::Ref* item);
     void swapToNextScene(engine::Ref* sender = nullptr) override;
-    void unDoToClearRenderTexture(engine::Ref* sender = nullptr);
+    virtual void unDoToClearRenderTexture(engine::Ref* sender = nullptr);
     // The reward wait's poll, every 1/60 s.
     void progressUpdate(float dt);
 
@@ -128,6 +142,9 @@ public:
     CH_FinishGetCoinsDialog* getFinishDialog() const { return finishDialog; }
 
 protected:
+    // The scene around a made layer (null when it is missing).
+    static engine::Scene* assemble(CK_OrnamentCakeScene* layer, const char* sceneBackground = nullptr);
+
     // Not used: Next pays the reward and the finish dialog leads on.
     engine::Scene* nextStepScene() override { return nullptr; }
 
@@ -141,6 +158,26 @@ protected:
     virtual void changeMainLayerBG(int index);
     // What a picked open cell of `kind` with 1-based number `n` does.
     virtual void pickCell(int kind, int n);
+
+    // Where a look-alike step differs (the cheesecake's answers in the base):
+    // the cake sprite by cake type in cakeLayer, before the textures are made;
+    virtual void buildCake();
+    // the background picture in mainLayer, which Undo brings back;
+    virtual const char* backgroundPicture() const;
+    // whether a tab tap shows Undo (otherwise every cell pick does, locked ones included);
+    virtual bool undoShownByTab() const { return true; }
+    // when no tab tap shows it, whether a locked cell's pick shows Undo too;
+    virtual bool undoShownByLockedPick() const { return true; }
+    // what the cake texture starts from (the cake, drawn in and then taken out);
+    virtual void bakeCakeIntoTexture();
+    // the display scene the finished cake is handed to.
+    virtual engine::Scene* displayScene(engine::RenderTexture* flattened);
+    // whether init made the textures the step needs.
+    virtual bool texturesReady() const;
+    // A draggable topping at `start` in toppingLayer, pending until it is stamped.
+    void addPendingTopping(const std::string& picture, engine::Point start);
+    // The stamps' texture of the design size in toppingLayer, hidden until the first stamp.
+    void makeStampTexture();
 
     std::string picturePath(const char* pattern, int n) const;
 

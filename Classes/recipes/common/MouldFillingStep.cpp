@@ -88,9 +88,7 @@ void MouldFillingStep::readyToPourOut() {
 
 void MouldFillingStep::readyToPourOutMoveCallFunc(engine::Node*, void*) {
     stage = Stage::Waiting;
-    bowlSprite->setAccelerometerEnabled(true);
-    bowlSprite->setTouchEnabled(true);
-    bowlSprite->startAccelerateTipAction();
+    armAccelerateTool(bowlSprite);
     tipBubble = makeTipBubble(buttonLayer.get(), "tilt_dough_to_mold", at(0.5f, 0.1f), kTipZ, true);
 }
 
@@ -103,9 +101,7 @@ void MouldFillingStep::startPourOut(KRPourOutAccelerateSprite* bowl) {
         if (engine::Texture2D* poured = engine::TextureCache::instance().addImage(look.bowlWhilePouring))
             bowl->setTextureWithFullRect(poured);
     }
-    bowl->setTouchEnabled(false);
-    bowl->setAccelerometerEnabled(false);
-    bowl->stopAccelerateTipAction();
+    disarmAccelerateTool(bowl);
 
     streamSprite->setVisible(true);
     streamSprite->runAction(engine::Sequence::create(
@@ -125,12 +121,7 @@ void MouldFillingStep::stopMilkPourOutFlour(engine::Node*) {
     stage = Stage::Leaving;
     streamSprite->removeFromParent();
     streamSprite = nullptr;
-    bowlSprite->runAction(engine::Sequence::create(
-        engine::RotateTo::create(0.3f, bowlRestRotation),
-        engine::MoveTo::create(kToolSlideSeconds,
-                               engine::Point(size.width + bowlSprite->getContentSize().width,
-                                             bowlSprite->getPositionY())),
-        engine::CallFuncN::create(this, engine::callfuncNSelector(&MouldFillingStep::readyToAddSugarFlour))));
+    sendToolOutRight(bowlSprite, bowlRestRotation, engine::callfuncNSelector(&MouldFillingStep::readyToAddSugarFlour));
 }
 
 void MouldFillingStep::readyToAddSugarFlour(engine::Node* bowl) {

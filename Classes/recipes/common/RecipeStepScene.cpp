@@ -89,6 +89,14 @@ void RecipeStepScene::toolMoveInOrOutToHandel(engine::Node* sprite, engine::Poin
                                                engine::CallFuncND::create(this, selector, sprite)));
 }
 
+void RecipeStepScene::sendToolOutRight(engine::Node* tool, float restRotation, engine::SelCallFuncN done) {
+    tool->runAction(engine::Sequence::create(
+        engine::RotateTo::create(0.3f, restRotation),
+        engine::MoveTo::create(kToolSlideSeconds,
+                               engine::Point(size.width + tool->getContentSize().width, tool->getPositionY())),
+        engine::CallFuncN::create(this, done)));
+}
+
 engine::FiniteTimeAction* RecipeStepScene::streamAnimation(const char* first, const char* second,
                                                            unsigned int times) {
     engine::Animation* animation = engine::Animation::create();
@@ -100,8 +108,8 @@ engine::FiniteTimeAction* RecipeStepScene::streamAnimation(const char* first, co
     return engine::Animate::create(animation);
 }
 
-unsigned int RecipeStepScene::playStepEffect(const char* file) {
-    const unsigned int id = engine::SoundEngine::getInstance()->playEffect(file);
+unsigned int RecipeStepScene::playStepEffect(const char* file, bool loop) {
+    const unsigned int id = engine::SoundEngine::getInstance()->playEffect(file, loop);
     // Finished effects leave stale ids behind; forget them when the list grows.
     if (effectIds.size() >= 32) effectIds.erase(effectIds.begin(), effectIds.begin() + 16);
     effectIds.push_back(id);
@@ -114,7 +122,7 @@ void RecipeStepScene::stopStepEffects() {
     effectIds.clear();
 }
 
-engine::MenuItemImage* RecipeStepScene::makeNextButton(bool visible) {
+engine::MenuItemImage* RecipeStepScene::makeNextButton(bool visible, engine::Node* parent, int z) {
     const NextButtonLook& look = nextButtonLook();
     nextItem = engine::MenuItemImage::create(look.normal, look.pressed, this,
                                              engine::menuSelector(&RecipeStepScene::swapToNextScene));
@@ -131,7 +139,7 @@ engine::MenuItemImage* RecipeStepScene::makeNextButton(bool visible) {
     nextItem->setVisible(visible);
     engine::Menu* menu = engine::Menu::createWithItem(nextItem);
     menu->setPosition(at(look.menu.x, look.menu.y));
-    buttonLayer->addChild(menu);
+    (parent ? parent : buttonLayer.get())->addChild(menu, z);
     return nextItem;
 }
 

@@ -79,9 +79,9 @@ protected:
     // How the next step comes in: a slide from the right of 0.5 s unless a line says otherwise.
     virtual engine::Scene* transitionTo(engine::Scene* next);
 
-    // The Next item of nextButtonLook() alone in a menu in buttonLayer, calling
-    // swapToNextScene; kept in nextItem.
-    engine::MenuItemImage* makeNextButton(bool visible);
+    // The Next item of nextButtonLook() alone in a menu in `parent` (buttonLayer when null)
+    // at `z`, calling swapToNextScene; kept in nextItem.
+    engine::MenuItemImage* makeNextButton(bool visible, engine::Node* parent = nullptr, int z = 0);
 
     // A point at fractions of the design size.
     engine::Point at(float fx, float fy) const { return {fx * size.width, fy * size.height}; }
@@ -107,12 +107,33 @@ protected:
     // A move of 0.35 s to `target`, then `selector` with the sprite as node and data.
     void toolMoveInOrOutToHandel(engine::Node* sprite, engine::Point target,
                                  engine::SelCallFuncND selector);
+    // A pour or shake tool that has slid in is armed: accelerometer and touch on, its tip
+    // arrows started. False, doing nothing, when the tool is gone.
+    template <class Tool>
+    static bool armAccelerateTool(Tool* tool) {
+        if (!tool) return false;
+        tool->setAccelerometerEnabled(true);
+        tool->setTouchEnabled(true);
+        tool->startAccelerateTipAction();
+        return true;
+    }
+    // A tool that has started to pour: touch and accelerometer off, its tip arrows stopped.
+    template <class Tool>
+    static void disarmAccelerateTool(Tool* tool) {
+        tool->setTouchEnabled(false);
+        tool->setAccelerometerEnabled(false);
+        tool->stopAccelerateTipAction();
+    }
+    // A tool that has poured, turned back to `restRotation` in 0.3 s and slid off the right
+    // edge at its height; then `done` with the tool as its node.
+    void sendToolOutRight(engine::Node* tool, float restRotation, engine::SelCallFuncN done);
     // Two pictures, 0.2 s each, `times` over, the last frame kept.
     static engine::FiniteTimeAction* streamAnimation(const char* first, const char* second,
                                                      unsigned int times);
 
-    // Plays a sound effect and keeps its id, so that leaving the step stops it.
-    unsigned int playStepEffect(const char* file);
+    // Plays a sound effect (looping when asked) and keeps its id, so that leaving the step
+    // stops it.
+    unsigned int playStepEffect(const char* file, bool loop = false);
     void stopStepEffects();
 
     engine::Size size;

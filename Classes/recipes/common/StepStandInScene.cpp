@@ -17,8 +17,10 @@ engine::Scene* StepStandInScene::sceneNamed(const std::string& stepName) {
     if (!scene || !background || !layer) return nullptr;
     scene->addChild(background, 0);
     scene->addChild(layer, 1);
-    // A Back arrow, unlike a real step's bar: the stand-in has no Next of its own.
-    CH_CommonTopToolBarLayer* bar = CH_CommonTopToolBarLayer::create(layer, false, true, false);
+    // A Back arrow, unlike a real step's bar: the stand-in has no Next of its own. The bar
+    // stays up, as in the hall, so that the purse stands centred clear of the arrow (a
+    // lowered bar moves it to the left end, under the arrow).
+    CH_CommonTopToolBarLayer* bar = CH_CommonTopToolBarLayer::create(layer, false, false, false);
     bar->setNextItemVisble(false);
     scene->addChild(bar, 5);
     layer->toolBar = bar;
@@ -39,6 +41,7 @@ bool StepStandInScene::init() {
     if (!QBIAPScene::init()) return false;
     engine::Label* title = engine::Label::create("Coming soon: " + stepName, "Aria", 14);
     if (!title) return false;
+    title->setColor(kTitleColour);
     title->setPosition(engine::Point(kSizeDevice.width / 2, kSizeDevice.height / 2));
     addChild(title);
     return true;

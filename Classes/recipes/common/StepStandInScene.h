@@ -5,6 +5,7 @@
 // factory name and forwards to StepStandInScene::sceneNamed.
 #pragma once
 
+#include "engine/base/Color.h"
 #include "foundation/QBIAPScene.h"
 #include "hall/CH_CommonTopToolBarDelegate.h"
 
@@ -30,6 +31,8 @@ public:
     CH_CommonTopToolBarLayer* getToolBar() const { return toolBar; }
 
     static constexpr const char* kBackground = "Uicommon/bj_bj_1.jpg";
+    // Dark brown: the background is a light cream.
+    static constexpr engine::Color3B kTitleColour{104, 81, 51};
 
 protected:
     explicit StepStandInScene(std::string name) : stepName(std::move(name)) {}

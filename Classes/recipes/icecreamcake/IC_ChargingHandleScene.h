@@ -1,15 +1,22 @@
-// PLACEHOLDER for the ice-cream-cake line's first step (mixing the batter).
-// That step is not built yet: the factory leads to a named stand-in step (tool bar, Back
-// to the hall), so that the road never dead-ends.
-// Replace it with the real step (same factory).
+// The ice-cream cakes' batter-mixing step (types 8 to 11): the cheesecake's mixing step with
+// the flour bag, the sugar stream and the egg row a little lower, and the ice-cream Next
+// button (its label centred on it); Next slides in the ice-cream mould step.
 #pragma once
 
-namespace engine {
-class Scene;
-}
+#include "recipes/cheesecake/CK_ChargingHandleScene.h"
 
-class IC_ChargingHandleScene {
+class IC_ChargingHandleScene : public CK_ChargingHandleScene {
 public:
-    // The stand-in step scene named "IC_ChargingHandleScene"; null when a part is missing.
+    static const MixingLook kIceCreamMixing;
+    static const NextButtonLook kNext;
+
+    // As the cheesecake's: background, step layer z 1, adLayer z 3, mainLayer z 2,
+    // buttonLayer z 3, the tool bar z 5 with its Next hidden.
     static engine::Scene* scene();
+    static IC_ChargingHandleScene* create();
+    IC_ChargingHandleScene() : CK_ChargingHandleScene(kIceCreamMixing) {}
+
+protected:
+    engine::Scene* nextStepScene() override;
+    const NextButtonLook& nextButtonLook() const override { return kNext; }
 };

@@ -148,6 +148,20 @@ TEST_F(DailyBonusTest, TheButtonLightsUpWhenTheCountDownReachesZero) {
     EXPECT_FALSE(item->getCountDownLabel()->isVisible());
 }
 
+TEST_F(DailyBonusTest, TheCountDownStandsWholeOnOneLineOfItsBox) {
+    openHall();  // fresh install: an hour to go, "01:00:00" then "00:59:59"
+    KRBonusMenuItem* item = bonusItem();
+    engine::Label* label = item->getCountDownLabel();
+    for (double wait : {0.0, 1.0}) {
+        engine::Clock::advance(wait);
+        stepSeconds(0.2);
+        SCOPED_TRACE(label->getString());
+        EXPECT_EQ(label->getLineCount(), 1u) << "the time breaks into a second line the box cuts off";
+        EXPECT_LE(label->getTextSize().width, label->getDimensions().width);
+        EXPECT_LE(label->getTextSize().height, label->getDimensions().height);
+    }
+}
+
 TEST_F(DailyBonusTest, ThePrizeDependsOnTheBonusNumberAndTheDraw) {
     // prize by draw r = 1, 50, 51, 80, 81, 100
     struct Case {

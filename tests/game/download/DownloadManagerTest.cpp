@@ -13,8 +13,6 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <thread>
 
 namespace download_test {
@@ -23,17 +21,8 @@ namespace {
 using QBSupports::QBCacheManager;
 using QBSupports::QBDownloadManager;
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 HttpReply slowReply(std::size_t size, double pieceDelay) {
-    HttpReply reply;
-    reply.body = std::string(size, 'x');
-    reply.pieceSize = 1024;
-    reply.pieceDelaySeconds = pieceDelay;
-    return reply;
+    return HttpReply::inPieces(std::string(size, 'x'), 1024, pieceDelay);
 }
 
 class DownloadManagerTest : public DownloadTest {
@@ -102,20 +91,29 @@ TEST_F(DownloadManagerTest, WithoutASavePathTheFileGoesToTheCacheUnderTheMd5Name
 }
 
 TEST_F(DownloadManagerTest, AFailedDownloadIsReportedToEveryDelegateAndLeavesNoCacheFile) {
+    // The server's replies wait a little, so that the second delegate surely joins the
+    // transfer the first one started.
+    const auto held = [](HttpReply reply) {
+        reply.delaySeconds = 0.3;
+        return reply;
+    };
     HttpReply cut = slowReply(64 * 1024, 0);
     cut.cutAfter = 5000;
-    server.route("/missing", HttpReply::of(404, "an error page"));
-    server.route("/broken", HttpReply::of(503, "try later"));
-    server.route("/cut", cut);
+    server.route("/missing", held(HttpReply::of(404, "an error page")));
+    server.route("/broken", held(HttpReply::of(503, "try later")));
+    server.route("/cut", held(cut));
     struct Case {
         const char* name;
         std::string url;
+        // A refused connection can fail before the second delegate asks, which then starts
+        // (and fails) a transfer of its own, reported with its own tag.
+        bool secondMayStartAnew;
     };
     const Case cases[] = {
-        {"404 with a body", server.url("/missing")},
-        {"503", server.url("/broken")},
-        {"connection cut mid-body", server.url("/cut")},
-        {"refused connection", "http://127.0.0.1:1/none"},
+        {"404 with a body", server.url("/missing"), false},
+        {"503", server.url("/broken"), false},
+        {"connection cut mid-body", server.url("/cut"), false},
+        {"refused connection", "http://127.0.0.1:1/none", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -130,6 +128,7 @@ TEST_F(DownloadManagerTest, AFailedDownloadIsReportedToEveryDelegateAndLeavesNoC
             const std::vector<DownloadEvent> events = delegate->events();
             ASSERT_EQ(events.size(), 1u);
             EXPECT_FALSE(events[0].finished);
+            if (delegate == &second && c.secondMayStartAnew && events[0].tag == 4) continue;
             EXPECT_EQ(events[0].tag, 3);
         }
         EXPECT_TRUE(cacheFiles().empty());

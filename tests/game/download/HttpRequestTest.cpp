@@ -19,7 +19,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 namespace download_test {
 namespace {
@@ -30,11 +29,6 @@ engine::RefPtr<QBHttpRequest> makeRequest(const std::string& url, QBSupports::QB
     auto request = engine::adoptRef(new QBHttpRequest());
     request->initWithURL(url.c_str(), delegate);
     return request;
-}
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 bool hasPartFile(const std::vector<std::string>& names) {
@@ -115,10 +109,7 @@ TEST_F(HttpRequestTest, OutcomeFollowsTheAnswer) {
 }
 
 TEST_F(HttpRequestTest, ProgressComesInOrderAndReachesOne) {
-    HttpReply slow;
-    slow.body = bigBody(40 * 1024);
-    slow.pieceSize = 2048;
-    slow.pieceDelaySeconds = 0.01;
+    const HttpReply slow = HttpReply::inPieces(bigBody(40 * 1024), 2048, 0.01);
     server.route("/slow", slow);
     RecordingRequestDelegate delegate;
     auto request = makeRequest(server.url("/slow"), &delegate);
@@ -235,10 +226,7 @@ TEST_F(HttpRequestTest, TimeOutsEndATransferThatTakesTooLong) {
 }
 
 TEST_F(HttpRequestTest, CancelledDuringTheTransferReportsNothingAndLeavesNoFile) {
-    HttpReply slow;
-    slow.body = bigBody(64 * 1024);
-    slow.pieceSize = 1024;
-    slow.pieceDelaySeconds = 0.02;
+    const HttpReply slow = HttpReply::inPieces(bigBody(64 * 1024), 1024, 0.02);
     server.route("/slow", slow);
     for (bool releaseAtOnce : {false, true}) {
         SCOPED_TRACE(releaseAtOnce ? "owner lets go right after cancelling" : "owner keeps the request");
@@ -267,10 +255,7 @@ TEST_F(HttpRequestTest, CancelledDuringTheTransferReportsNothingAndLeavesNoFile)
 
 TEST_F(HttpRequestTest, ACancelledRequestCanBeSentAgainOnceItsTransferHasEnded) {
     server.route("/ok", HttpReply::of(200, "again"));
-    HttpReply slow;
-    slow.body = bigBody(64 * 1024);
-    slow.pieceSize = 1024;
-    slow.pieceDelaySeconds = 0.02;
+    const HttpReply slow = HttpReply::inPieces(bigBody(64 * 1024), 1024, 0.02);
     server.route("/slow", slow);
     RecordingRequestDelegate first;
     auto request = makeRequest(server.url("/slow"), &first);
@@ -322,10 +307,7 @@ TEST_F(HttpRequestTest, BundleAddressesAreServedFromTheAssetsBeforeSendReturns) 
 }
 
 TEST_F(HttpRequestTest, CancellingAllStopsEveryTransferSilently) {
-    HttpReply slow;
-    slow.body = bigBody(64 * 1024);
-    slow.pieceSize = 1024;
-    slow.pieceDelaySeconds = 0.05;
+    const HttpReply slow = HttpReply::inPieces(bigBody(64 * 1024), 1024, 0.05);
     server.route("/slow", slow);
     RecordingRequestDelegate delegates[3];
     for (RecordingRequestDelegate& delegate : delegates) {
@@ -346,10 +328,7 @@ TEST_F(HttpRequestTest, CancellingAllStopsEveryTransferSilently) {
 // before the library and the program's statics are torn down.
 TEST_F(HttpRequestTest, ExitingDuringATransferStopsItCleanly) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    HttpReply slow;
-    slow.body = bigBody(64 * 1024);
-    slow.pieceSize = 1024;
-    slow.pieceDelaySeconds = 0.05;
+    const HttpReply slow = HttpReply::inPieces(bigBody(64 * 1024), 1024, 0.05);
     server.route("/slow", slow);
     EXPECT_EXIT(
         {

@@ -224,9 +224,7 @@ TEST_F(SpriteWebTest, TheSameUrlWhileLoadingStartsNothingButAfterAFailureTriesAg
 }
 
 TEST_F(SpriteWebTest, LeavingTheSceneWhileLoadingWithdrawsAndComingBackAsksAgain) {
-    HttpReply slow = HttpReply::of(200, picture);
-    slow.pieceSize = 16;
-    slow.pieceDelaySeconds = 0.5;
+    const HttpReply slow = HttpReply::inPieces(picture, 16, 0.5);
     server.route("/slow.png", slow);
     engine::Scene* scene = engine::Scene::create();
     director().runWithScene(scene);

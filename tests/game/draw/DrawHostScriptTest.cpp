@@ -13,37 +13,19 @@
 #include "foundation/QBBgLayer.h"
 #include "hall/DisplayScene.h"
 
-#include <fstream>
-#include <sstream>
+#include "HostScript.h"
+
 #include <string>
 #include <vector>
 
 namespace {
 
-using engine::Point;
 using namespace PimradDraw;
-
-// The lines of the here-document that writes `file` in the host's test script.
-std::vector<std::string> hereDocument(const std::string& file) {
-    std::ifstream in(std::string(CAKE_SOURCE_DIR) + "/host/run-host-tests.sh.in");
-    std::vector<std::string> lines;
-    std::string line;
-    bool inside = false;
-    while (std::getline(in, line)) {
-        if (inside) {
-            if (line == "SCRIPT") break;
-            lines.push_back(line);
-        } else if (line.find(file) != std::string::npos && line.find("<<'SCRIPT'") != std::string::npos) {
-            inside = true;
-        }
-    }
-    return lines;
-}
 
 class DrawHostScriptTest : public draw_testing::DrawTest {};
 
 TEST_F(DrawHostScriptTest, TheScriptDrawsStampsErasesAndLeaves) {
-    const std::vector<std::string> script = hereDocument("draw/steps.txt");
+    const std::vector<std::string> script = testing_support::hostScriptLines("draw/steps.txt");
     ASSERT_GT(script.size(), 10u);
     setFrameSize(480, 800);
     // The display scene as the cheesecake's decorate step hands it over.
@@ -67,53 +49,33 @@ TEST_F(DrawHostScriptTest, TheScriptDrawsStampsErasesAndLeaves) {
 
     DrawScene* draw = nullptr;
     std::vector<std::string> shots;
-    for (const std::string& line : script) {
-        SCOPED_TRACE(line);
-        std::istringstream words(line);
-        std::string command;
-        words >> command;
-        if (command.empty() || command[0] == '#') continue;
-        if (command == "wait") {
-            std::string n;
-            words >> n;
-            const bool seconds = n.back() == 's';
-            step(seconds ? static_cast<int>(std::stod(n.substr(0, n.size() - 1)) * 60 + 0.5) : std::stoi(n));
-            if (!draw) draw = draw_testing::findNode<DrawScene>(director().getRunningScene());
-        } else if (command == "tap") {
-            float x, y;
-            words >> x >> y;
-            input().tap(Point(x, y));
-        } else if (command == "drag") {
-            float x1, y1, x2, y2;
-            int steps;
-            words >> x1 >> y1 >> x2 >> y2 >> steps;
-            input().drag(Point(x1, y1), Point(x2, y2), steps);
-        } else if (command == "screenshot") {
-            std::string path;
-            words >> path;
-            shots.push_back(path);
-            ASSERT_NE(draw, nullptr);
-            if (path == "shots/draw.png") {
-                EXPECT_EQ(director().getRunningScene(), draw->getParent());
-                // The chalk was picked in red, then the stamp 3 and the eraser.
-                EXPECT_EQ(draw->penType, 3);
-                EXPECT_EQ(draw->chalkPenColorIndex, 18);
-                EXPECT_EQ(draw->stampIndex, 2);
-                EXPECT_EQ(draw->getDrawPenCanvas()->getBrush()->getBrushType(), EraserType);
-                engine::RenderTexture* main = draw->getDrawPenCanvas()->getRenderTexture();
-                EXPECT_EQ(main->pixelAt(60, 60).a, 255);   // the chalk line
-                EXPECT_EQ(main->pixelAt(160, 60).a, 0);    // the erased gap
-                EXPECT_EQ(main->pixelAt(250, 300).a, 255); // the stamp
-            } else if (path == "shots/draw-back.png") {
-                EXPECT_EQ(director().getRunningScene(), displayScene);
-                auto* doodle = dynamic_cast<engine::RenderTexture*>(display->getDoodleNode());
-                ASSERT_NE(doodle, nullptr);
-                EXPECT_EQ(doodle->pixelAt(60, 60 + 28).a, 255);  // the chalk line came back
-            }
-        } else {
-            FAIL() << "unknown command " << command;
+    testing_support::HostScriptHandlers handlers;
+    handlers.wait = [&](int frames) {
+        step(frames);
+        if (!draw) draw = draw_testing::findNode<DrawScene>(director().getRunningScene());
+    };
+    handlers.screenshot = [&](const std::string& path) {
+        shots.push_back(path);
+        ASSERT_NE(draw, nullptr);
+        if (path == "shots/draw.png") {
+            EXPECT_EQ(director().getRunningScene(), draw->getParent());
+            // The chalk was picked in red, then the stamp 3 and the eraser.
+            EXPECT_EQ(draw->penType, 3);
+            EXPECT_EQ(draw->chalkPenColorIndex, 18);
+            EXPECT_EQ(draw->stampIndex, 2);
+            EXPECT_EQ(draw->getDrawPenCanvas()->getBrush()->getBrushType(), EraserType);
+            engine::RenderTexture* main = draw->getDrawPenCanvas()->getRenderTexture();
+            EXPECT_EQ(main->pixelAt(60, 60).a, 255);   // the chalk line
+            EXPECT_EQ(main->pixelAt(160, 60).a, 0);    // the erased gap
+            EXPECT_EQ(main->pixelAt(250, 300).a, 255); // the stamp
+        } else if (path == "shots/draw-back.png") {
+            EXPECT_EQ(director().getRunningScene(), displayScene);
+            auto* doodle = dynamic_cast<engine::RenderTexture*>(display->getDoodleNode());
+            ASSERT_NE(doodle, nullptr);
+            EXPECT_EQ(doodle->pixelAt(60, 60 + 28).a, 255);  // the chalk line came back
         }
-    }
+    };
+    testing_support::replayHostScript(script, input(), handlers);
     EXPECT_EQ(shots, (std::vector<std::string>{"shots/draw.png", "shots/draw-back.png"}));
 }
 

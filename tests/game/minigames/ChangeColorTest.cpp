@@ -8,7 +8,6 @@
 #include "engine/scene/Scene.h"
 #include "minigames/MiniGameChangeColorScene.h"
 #include "minigames/MiniGameGlobals.h"
-#include "minigames/MiniGameResult.h"
 #include "minigames/Photo.h"
 #include "minigames/WinEffect.h"
 
@@ -21,19 +20,7 @@ using minigame_testing::MiniGameTest;
 
 class ChangeColorTest : public MiniGameTest {
 protected:
-    MiniGameChangeColorScene* play() {
-        setPlayer(80, 12);
-        runCaller();
-        pushHub();
-        globle_GameId = 2;
-        director().pushScene(MiniGameChangeColorScene::scene());
-        step();
-        stepSeconds(4.1);
-        auto* game = findNode<MiniGameChangeColorScene>(director().getRunningScene());
-        EXPECT_NE(game, nullptr);
-        if (game) EXPECT_EQ(game->getGameState(), 0);
-        return game;
-    }
+    MiniGameChangeColorScene* play() { return playOverHub<MiniGameChangeColorScene>(2, 12); }
     static std::vector<Photo*> tiles(MiniGameChangeColorScene* game) {
         std::vector<Photo*> out;
         engine::Array* photos = game->getPhotos();
@@ -178,13 +165,7 @@ TEST_F(ChangeColorTest, ThePayout) {
         SCOPED_TRACE(points);
         startOver();
         resetMiniGameGlobals();
-        MiniGameChangeColorScene* game = play();
-        game->addScore(points);
-        game->ToResult();
-        auto* result = findNode<MiniGameResult>(director().getRunningScene());
-        ASSERT_NE(result, nullptr);
-        EXPECT_EQ(shownText(result->getCoinsLabel(), "shuzi2-"), std::to_string(coins));
-        EXPECT_EQ(store().getIntegerForKey(MiniGameChangeColorScene::kHighScoreKey, 0), points);
+        expectPayout(play(), points, coins, MiniGameChangeColorScene::kHighScoreKey, points);
     }
 }
 

@@ -20,8 +20,6 @@
 #include "minigames/MiniGameHubPayout.h"
 #include "minigames/MiniGameImageLabelSprite.h"
 #include "minigames/MiniGameMainPage.h"
-#include "minigames/MiniGameReminder.h"
-#include "minigames/MiniGameResult.h"
 #include "minigames/MiniGameUtil.h"
 
 #include <vector>
@@ -35,19 +33,7 @@ using minigame_testing::MiniGameTest;
 class FoodTransferTest : public MiniGameTest {
 protected:
     // The game over a hub, playing once its count-down is over.
-    MiniGameFoodTransferScene* play() {
-        setPlayer(80, 1);
-        runCaller();
-        pushHub();
-        globle_GameId = 1;
-        director().pushScene(MiniGameFoodTransferScene::scene());
-        step();
-        stepSeconds(4.1);
-        auto* game = findNode<MiniGameFoodTransferScene>(director().getRunningScene());
-        EXPECT_NE(game, nullptr);
-        if (game) EXPECT_EQ(game->getGameState(), 0);
-        return game;
-    }
+    MiniGameFoodTransferScene* play() { return playOverHub<MiniGameFoodTransferScene>(1, 1); }
     static std::vector<Dish*> plates(MiniGameFoodTransferScene* game) {
         std::vector<Dish*> found;
         findNodes<Dish>(game, found);
@@ -236,13 +222,7 @@ TEST_F(FoodTransferTest, ThePayoutAndTheBestScore) {
         startOver();
         resetMiniGameGlobals();
         store().setIntegerForKey(MiniGameFoodTransferScene::kHighScoreKey, 100);
-        MiniGameFoodTransferScene* game = play();
-        game->addScore(c.score);
-        game->ToResult();
-        auto* result = findNode<MiniGameResult>(director().getRunningScene());
-        ASSERT_NE(result, nullptr);
-        EXPECT_EQ(shownText(result->getCoinsLabel(), "shuzi2-"), std::to_string(c.coins));
-        EXPECT_EQ(store().getIntegerForKey(MiniGameFoodTransferScene::kHighScoreKey, 0), c.best);
+        expectPayout(play(), c.score, c.coins, MiniGameFoodTransferScene::kHighScoreKey, c.best);
     }
 }
 
@@ -268,17 +248,8 @@ TEST_F(FoodTransferTest, ARoundFromTheHallPaysItsCoinsIntoThePurse) {
     step(2);
     MiniGameMainPage* page = MiniGameMainPage::pageOf(runningScene());
     ASSERT_NE(page, nullptr);
-    tapNode(hubCell(page, 1));
-    step();
-    auto* reminder = findNode<MiniGameReminder>(runningScene());
-    ASSERT_NE(reminder, nullptr);
-    ASSERT_NE(reminder->getStartItem(), nullptr);
-    tapNode(reminder->getStartItem());
-    MiniGameFoodTransferScene* game = nullptr;
-    ASSERT_TRUE(stepUntil([&] { return (game = findNode<MiniGameFoodTransferScene>(runningScene())) != nullptr; }, 2));
-    EXPECT_EQ(director().getSceneCount(), 3u);
-
-    ASSERT_TRUE(stepUntil([&] { return game->getGameState() == 0; }, 5));
+    auto* game = dynamic_cast<MiniGameFoodTransferScene*>(startFromHub(page, 1));
+    ASSERT_NE(game, nullptr);
     const minigame_testing::TapNode tap = [this](const engine::Node* node) { tapNode(node); };
     while (game->getGameState() == 0) {
         minigame_testing::playFoodTransferFrame(game, tap);
@@ -293,21 +264,14 @@ TEST_F(FoodTransferTest, ARoundFromTheHallPaysItsCoinsIntoThePurse) {
     auto* over = findNode<MiniGameGameOver>(runningScene());
     ASSERT_NE(over, nullptr);
     stepSeconds(0.5);
-    tapNode(over->getOkItem());
-    step();
-    auto* result = findNode<MiniGameResult>(runningScene());
-    ASSERT_NE(result, nullptr);
-    stepSeconds(0.6);
-    tapNode(result->getDoneItem());
+    closeGameOverAndResult(over);
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(store().getIntegerForKey("My_Coins", 0), 80 + payout);
-    step();
-    EXPECT_EQ(director().getSceneCount(), 2u);
-    EXPECT_TRUE(director().isSceneInStack(hall));
+    EXPECT_EQ(store().getIntegerForKey(MiniGameFoodTransferScene::kHighScoreKey, 0), score);
+    expectBackInHubWith(hall, 80 + payout);
+    ASSERT_FALSE(HasFatalFailure());
     MiniGameMainPage* next = MiniGameMainPage::pageOf(runningScene());
     ASSERT_NE(next, nullptr);
-    ASSERT_TRUE(stepUntil([&] { return next->getIsInteractive(); }, 3));
-    EXPECT_EQ(shownText(next->getCoinLabel(), "score_"), std::to_string(80 + payout));
-    EXPECT_EQ(store().getIntegerForKey(MiniGameFoodTransferScene::kHighScoreKey, 0), score);
     tapNode(next->getCloseItem());
     step(2);
     EXPECT_EQ(runningScene(), hall);

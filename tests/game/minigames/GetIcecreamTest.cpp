@@ -12,7 +12,6 @@
 #include "minigames/MiniGameGameOver.h"
 #include "minigames/MiniGameGetIcecreamScene.h"
 #include "minigames/MiniGameGlobals.h"
-#include "minigames/MiniGameResult.h"
 
 namespace {
 
@@ -21,19 +20,7 @@ using minigame_testing::MiniGameTest;
 
 class GetIcecreamTest : public MiniGameTest {
 protected:
-    MiniGameGetIcecreamScene* play() {
-        setPlayer(80, 12);
-        runCaller();
-        pushHub();
-        globle_GameId = 3;
-        director().pushScene(MiniGameGetIcecreamScene::scene());
-        step();
-        stepSeconds(4.1);
-        auto* game = findNode<MiniGameGetIcecreamScene>(director().getRunningScene());
-        EXPECT_NE(game, nullptr);
-        if (game) EXPECT_EQ(game->getGameState(), 0);
-        return game;
-    }
+    MiniGameGetIcecreamScene* play() { return playOverHub<MiniGameGetIcecreamScene>(3, 12); }
     // A scoop dropped and landed.
     void dropOne(MiniGameGetIcecreamScene* game) {
         tapNode(game->getScoopItem());
@@ -172,13 +159,7 @@ TEST_F(GetIcecreamTest, ThePayout) {
         SCOPED_TRACE(points);
         startOver();
         resetMiniGameGlobals();
-        MiniGameGetIcecreamScene* game = play();
-        game->addScore(points);
-        game->ToResult();
-        auto* result = findNode<MiniGameResult>(director().getRunningScene());
-        ASSERT_NE(result, nullptr);
-        EXPECT_EQ(shownText(result->getCoinsLabel(), "shuzi2-"), std::to_string(coins));
-        EXPECT_EQ(store().getIntegerForKey(MiniGameGetIcecreamScene::kHighScoreKey, 0), points);
+        expectPayout(play(), points, coins, MiniGameGetIcecreamScene::kHighScoreKey, points);
     }
 }
 

@@ -14,8 +14,6 @@
 #include "minigames/MiniGameJumpLadderScene.h"
 #include "minigames/MiniGameMainPage.h"
 #include "minigames/MiniGamePlayLayer.h"
-#include "minigames/MiniGameReminder.h"
-#include "minigames/MiniGameResult.h"
 
 #include <string>
 
@@ -51,16 +49,8 @@ TEST_P(HubGamesRoadTest, ACellPlaysItsGameToTheResultAndThePurseGrowsByThePayout
     engine::Scene* caller = runCaller();
     MiniGameMainPage* page = pushHub();
     ASSERT_NE(page, nullptr);
-    tapNode(hubCell(page, g.id));
-    step();
-    auto* reminder = findNode<MiniGameReminder>(runningScene());
-    ASSERT_NE(reminder, nullptr);
-    ASSERT_NE(reminder->getStartItem(), nullptr);
-    tapNode(reminder->getStartItem());
-    MiniGamePlayLayer* game = nullptr;
-    ASSERT_TRUE(stepUntil([&] { return (game = findNode<MiniGamePlayLayer>(runningScene())) != nullptr; }, 2));
-    EXPECT_EQ(director().getSceneCount(), 3u);
-    ASSERT_TRUE(stepUntil([&] { return game->getGameState() == 0; }, 5));
+    MiniGamePlayLayer* game = startFromHub(page, g.id);
+    ASSERT_NE(game, nullptr);
 
     while (game->getGameState() == 0) {
         playFrame(game);
@@ -75,21 +65,11 @@ TEST_P(HubGamesRoadTest, ACellPlaysItsGameToTheResultAndThePurseGrowsByThePayout
     EXPECT_GT(score, 0);
     const int payout = MiniGameHubPayout::coinsFor(g.id, score);
     EXPECT_GT(payout, 0);
-    tapNode(over->getOkItem());
-    step();
-    auto* result = findNode<MiniGameResult>(runningScene());
-    ASSERT_NE(result, nullptr);
-    stepSeconds(0.6);
-    tapNode(result->getDoneItem());
+    closeGameOverAndResult(over);
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(store().getIntegerForKey("My_Coins", 0), 80 + payout);
     EXPECT_EQ(store().getIntegerForKey(g.highScoreKey, 0), score);
-    step();
-    ASSERT_EQ(director().getSceneCount(), 2u);
-    EXPECT_TRUE(director().isSceneInStack(caller));
-    MiniGameMainPage* next = MiniGameMainPage::pageOf(runningScene());
-    ASSERT_NE(next, nullptr);
-    ASSERT_TRUE(stepUntil([&] { return next->getIsInteractive(); }, 3));
-    EXPECT_EQ(shownText(next->getCoinLabel(), "score_"), std::to_string(80 + payout));
+    expectBackInHubWith(caller, 80 + payout);
 }
 
 INSTANTIATE_TEST_SUITE_P(

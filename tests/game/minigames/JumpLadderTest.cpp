@@ -13,7 +13,6 @@
 #include "minigames/MiniGameGameOver.h"
 #include "minigames/MiniGameGlobals.h"
 #include "minigames/MiniGameJumpLadderScene.h"
-#include "minigames/MiniGameResult.h"
 
 #include <vector>
 
@@ -24,19 +23,7 @@ using minigame_testing::MiniGameTest;
 
 class JumpLadderTest : public MiniGameTest {
 protected:
-    MiniGameJumpLadderScene* play() {
-        setPlayer(80, 12);
-        runCaller();
-        pushHub();
-        globle_GameId = 4;
-        director().pushScene(MiniGameJumpLadderScene::scene());
-        step();
-        stepSeconds(4.1);
-        auto* game = findNode<MiniGameJumpLadderScene>(director().getRunningScene());
-        EXPECT_NE(game, nullptr);
-        if (game) EXPECT_EQ(game->getGameState(), 0);
-        return game;
-    }
+    MiniGameJumpLadderScene* play() { return playOverHub<MiniGameJumpLadderScene>(4, 12); }
     // A jump of one or two clouds, pressed and landed.
     void jump(MiniGameJumpLadderScene* game, int steps) {
         tapNode(steps == 1 ? game->getOneStepItem() : game->getTwoStepItem());
@@ -191,13 +178,7 @@ TEST_F(JumpLadderTest, ThePayout) {
         SCOPED_TRACE(points);
         startOver();
         resetMiniGameGlobals();
-        MiniGameJumpLadderScene* game = play();
-        game->addScore(points);
-        game->ToResult();
-        auto* result = findNode<MiniGameResult>(director().getRunningScene());
-        ASSERT_NE(result, nullptr);
-        EXPECT_EQ(shownText(result->getCoinsLabel(), "shuzi2-"), std::to_string(coins));
-        EXPECT_EQ(store().getIntegerForKey(MiniGameJumpLadderScene::kHighScoreKey, 0), points);
+        expectPayout(play(), points, coins, MiniGameJumpLadderScene::kHighScoreKey, points);
     }
 }
 

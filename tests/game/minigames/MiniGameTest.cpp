@@ -9,11 +9,17 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
+#include "minigames/MiniGameGameOver.h"
 #include "minigames/MiniGameGlobals.h"
 #include "minigames/MiniGameImageLabelSprite.h"
 #include "minigames/MiniGameMainPage.h"
+#include "minigames/MiniGamePlayLayer.h"
+#include "minigames/MiniGameReminder.h"
+#include "minigames/MiniGameResult.h"
 #include "minigames/MiniGameScrollView.h"
 #include "minigames/MiniGameSharedService.h"
+
+#include <string>
 
 namespace minigame_testing {
 
@@ -28,6 +34,59 @@ void MiniGameTest::TearDown() {
     MiniGameSharedService::getGameInstance()->propInfo = nullptr;
     resetMiniGameGlobals();
     PlayTest::TearDown();
+}
+
+void MiniGameTest::expectPayout(MiniGamePlayLayer* game, int points, int coins, const char* highScoreKey,
+                                int best) {
+    ASSERT_NE(game, nullptr);
+    game->addScore(points);
+    game->ToResult();
+    auto* result = findNode<MiniGameResult>(director().getRunningScene());
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(shownText(result->getCoinsLabel(), "shuzi2-"), std::to_string(coins));
+    EXPECT_EQ(store().getIntegerForKey(highScoreKey, 0), best);
+}
+
+MiniGamePlayLayer* MiniGameTest::startFromHub(MiniGameMainPage* page, int id) {
+    tapNode(hubCell(page, id));
+    step();
+    auto* reminder = findNode<MiniGameReminder>(runningScene());
+    if (!reminder || !reminder->getStartItem()) {
+        ADD_FAILURE() << "no how-to-play page with a start button";
+        return nullptr;
+    }
+    tapNode(reminder->getStartItem());
+    MiniGamePlayLayer* game = nullptr;
+    if (!stepUntil([&] { return (game = findNode<MiniGamePlayLayer>(runningScene())) != nullptr; }, 2)) {
+        ADD_FAILURE() << "the game did not open";
+        return nullptr;
+    }
+    EXPECT_EQ(director().getSceneCount(), 3u);
+    if (!stepUntil([&] { return game->getGameState() == 0; }, 5)) {
+        ADD_FAILURE() << "the game did not start";
+        return nullptr;
+    }
+    return game;
+}
+
+void MiniGameTest::closeGameOverAndResult(MiniGameGameOver* over) {
+    ASSERT_NE(over, nullptr);
+    tapNode(over->getOkItem());
+    step();
+    auto* result = findNode<MiniGameResult>(runningScene());
+    ASSERT_NE(result, nullptr);
+    stepSeconds(0.6);
+    tapNode(result->getDoneItem());
+}
+
+void MiniGameTest::expectBackInHubWith(engine::Scene* caller, int coins) {
+    step();
+    ASSERT_EQ(director().getSceneCount(), 2u);
+    EXPECT_TRUE(director().isSceneInStack(caller));
+    MiniGameMainPage* next = MiniGameMainPage::pageOf(runningScene());
+    ASSERT_NE(next, nullptr);
+    ASSERT_TRUE(stepUntil([&] { return next->getIsInteractive(); }, 3));
+    EXPECT_EQ(shownText(next->getCoinLabel(), "score_"), std::to_string(coins));
 }
 
 engine::Scene* MiniGameTest::runCaller() {

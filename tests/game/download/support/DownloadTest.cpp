@@ -13,6 +13,11 @@
 
 namespace download_test {
 
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 void DownloadTest::SetUp() {
     GameTest::SetUp();
     ASSERT_TRUE(server.isListening()) << "the loopback server could not listen";

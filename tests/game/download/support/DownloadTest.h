@@ -30,4 +30,7 @@ protected:
     LoopbackHttpServer server;
 };
 
+// The bytes of a file; empty when it cannot be read.
+std::string readFile(const std::string& path);
+
 }  // namespace download_test

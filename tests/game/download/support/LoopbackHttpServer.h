@@ -23,6 +23,13 @@ struct HttpReply {
         reply.body = std::move(body);
         return reply;
     }
+    // A 200 whose body goes out in pieces of `pieceSize`, `pieceDelay` seconds apart.
+    static HttpReply inPieces(std::string body, std::size_t pieceSize, double pieceDelay) {
+        HttpReply reply = of(200, std::move(body));
+        reply.pieceSize = pieceSize;
+        reply.pieceDelaySeconds = pieceDelay;
+        return reply;
+    }
 
     int status = 200;
     std::string body;

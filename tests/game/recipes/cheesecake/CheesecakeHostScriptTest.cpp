@@ -1,7 +1,7 @@
 // The host's first-cake script, replayed here from the start scene at the host's window size
 // (480 x 800): each of its screenshots must find the scene it names and the store must end
 // as the host test expects, so the script's points and waits are checked without the JVM.
-#include "../common/StepPlay.h"
+#include "../common/HostScriptReplay.h"
 
 #include "draw/DrawScene.h"
 #include "engine/scene/Scene.h"
@@ -14,44 +14,16 @@
 #include "recipes/cheesecake/CK_OrnamentCakeScene.h"
 
 #include <filesystem>
-
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-// The lines of the here-document that writes `file` in the host's test script.
-std::vector<std::string> hereDocument(const std::string& file) {
-    std::ifstream in(std::string(CAKE_SOURCE_DIR) + "/host/run-host-tests.sh.in");
-    std::vector<std::string> lines;
-    std::string line;
-    bool inside = false;
-    while (std::getline(in, line)) {
-        if (inside) {
-            if (line == "SCRIPT") break;
-            lines.push_back(line);
-        } else if (line.find(file) != std::string::npos && line.find("<<'SCRIPT'") != std::string::npos) {
-            inside = true;
-        }
-    }
-    return lines;
-}
-
-class CheesecakeHostScriptTest : public recipes_test::StepPlayTest {
+class CheesecakeHostScriptTest : public recipes_test::HostScriptReplayTest {
 protected:
-    // Frames with the held tilt reported on each, as the host does.
-    void waitFrames(int frames) {
-        for (int i = 0; i < frames; ++i) {
-            input().tilt(tilt[0], tilt[1], tilt[2]);
-            step();
-        }
-    }
     // Which step is running, by the screenshot's name.
     std::string runningStep() {
-        if (inTransition()) return "in a transition";
         if (auto* mixing = running<CK_ChargingHandleScene>())
             return mixing->getStage() == CK_ChargingHandleScene::Stage::Done ? "ck-batter" : "ck-mixing";
         if (running<CK_FillingMoldScene>()) return "ck-mould";
@@ -63,13 +35,11 @@ protected:
         if (running<CH_CakeHallScene>()) return "ck-hall";
         return "an unknown scene";
     }
-
-    double tilt[3] = {0, 0, -1};
 };
 
 TEST_F(CheesecakeHostScriptTest, EveryScreenshotShowsTheSceneItNamesAndTheStoreEndsAsTheHostExpects) {
-    std::vector<std::string> script = hereDocument("cheesecake/road.txt");
-    const std::vector<std::string> steps = hereDocument("cheesecake/steps.txt");
+    std::vector<std::string> script = recipes_test::hostHereDocument("cheesecake/road.txt");
+    const std::vector<std::string> steps = recipes_test::hostHereDocument("cheesecake/steps.txt");
     ASSERT_GT(script.size(), 10u);
     ASSERT_GT(steps.size(), 20u);
     script.insert(script.end(), steps.begin(), steps.end());
@@ -77,41 +47,7 @@ TEST_F(CheesecakeHostScriptTest, EveryScreenshotShowsTheSceneItNamesAndTheStoreE
     setPlayer(80, 1, false);  // a first launch
     runScene(CK_StartScene::scene());
 
-    std::vector<std::string> shots;
-    for (const std::string& line : script) {
-        SCOPED_TRACE(line);
-        std::istringstream words(line);
-        std::string command;
-        words >> command;
-        if (command.empty() || command[0] == '#') continue;
-        if (command == "wait") {
-            std::string n;
-            words >> n;
-            const bool seconds = n.back() == 's';
-            waitFrames(seconds ? static_cast<int>(std::stod(n.substr(0, n.size() - 1)) * 60 + 0.5) : std::stoi(n));
-        } else if (command == "tap") {
-            float x, y;
-            words >> x >> y;
-            input().tap(engine::Point(x, y));
-        } else if (command == "drag") {
-            float x1, y1, x2, y2;
-            int steps;
-            words >> x1 >> y1 >> x2 >> y2 >> steps;
-            input().drag(engine::Point(x1, y1), engine::Point(x2, y2), steps);
-        } else if (command == "back") {
-            input().pressBack();
-        } else if (command == "tilt") {
-            words >> tilt[0] >> tilt[1] >> tilt[2];
-        } else if (command == "screenshot") {
-            std::string path;
-            words >> path;
-            const std::string name = path.substr(path.rfind('/') + 1, path.rfind('.') - path.rfind('/') - 1);
-            EXPECT_EQ(runningStep(), name);
-            shots.push_back(name);
-        } else {
-            ADD_FAILURE() << "a command the replay does not know";
-        }
-    }
+    const std::vector<std::string> shots = replay(script, [this] { return runningStep(); });
     EXPECT_EQ(shots, (std::vector<std::string>{"ck-mixing", "ck-batter", "ck-mould", "ck-oven", "ck-decorate",
                                                "ck-finished", "ck-drawing", "ck-display", "ck-hall"}));
     // What the host test reads from the store and the writable folder.

@@ -1,7 +1,7 @@
 // The cheesecake's decorate step: locks per tab by the cake's decoration key, the topping
 // set bought through its dialog, jam rubbed in (checked on the pixels), stamps that rubbing
 // never erases, Undo back to the plain cake, the reward wait, and the hand-over.
-#include "../common/StepPlay.h"
+#include "../common/DecoratePlay.h"
 
 #include "engine/data/SettingsStore.h"
 #include "engine/render/LayerColor.h"
@@ -35,20 +35,18 @@ using testing_support::findNode;
 namespace {
 
 using Stage = CK_OrnamentCakeScene::Stage;
+using recipes_test::Rgb;
 
-struct Rgb {
-    int r, g, b;
-};
 // Colours of the placeholder pictures.
 constexpr Rgb kPlainCake{0xFF, 0xE0, 0xB2};  // "amx_yw.png"
 constexpr Rgb kJam4{0xC2, 0x18, 0x5B};       // "dgys0_d4.png"
 constexpr Rgb kJam2{0x7B, 0x1F, 0xA2};       // "dgys0_d2.png"
 constexpr Rgb kChocolate{0x4E, 0x34, 0x2E};  // "zl_qkl_qkl_1.png"
 
-class DecorateStepTest : public recipes_test::StepPlayTest {
+class DecorateStepTest : public recipes_test::DecoratePlayTest<CK_OrnamentCakeScene> {
 protected:
     void SetUp() override {
-        StepPlayTest::SetUp();
+        DecoratePlayTest::SetUp();
         setPlayer(100, 1);
         open();
     }
@@ -58,48 +56,12 @@ protected:
         decorate = running<CK_OrnamentCakeScene>();
         ASSERT_NE(decorate, nullptr);
     }
-    CH_CakeInfo* cake() { return QBUtilities::getCakeByIndex(GameSharedService::getGameInstance()->cakeType - 1); }
-    void buyToppingSet() {
-        store().setBoolForKey(cake()->getDecorationKeyName().c_str(), true);
-        store().flush();
-    }
 
-    // Taps the tab of `kind` (2 jam, 3 and 4 toppings) and waits for the picker's cells.
-    void openTab(int kind) {
-        engine::Node* tab = findByTag(decorate->getTabLayer(), CK_OrnamentCakeScene::kFirstTabTag + kind - 1);
-        ASSERT_NE(tab, nullptr);
-        tapNode(tab);
-        stepSeconds(0.4);
-    }
-    QBMenuLockItemImage* cell(int kind, int index) {
-        return dynamic_cast<QBMenuLockItemImage*>(findByTag(runningScene(), 10000 * kind + index + 1));
-    }
-    // Opens the tab, taps cell `index` and waits for the picker to have gone.
-    void pick(int kind, int index) {
-        openTab(kind);
-        QBMenuLockItemImage* c = cell(kind, index);
-        ASSERT_NE(c, nullptr) << "no cell " << index << " of kind " << kind;
-        tapNode(c);
-        stepSeconds(0.4);
-    }
     void rub(engine::Point from, engine::Point to, int moves = 12) {
         input().touchDown(from);
         for (int i = 1; i <= moves; ++i) input().touchMove(from + (to - from) * (static_cast<float>(i) / moves));
         input().touchUp(to);
     }
-    // The cake as the display scene will get it: the cake layer, then the stamps.
-    Rgb shownAt(engine::Point p) {
-        engine::RefPtr<engine::RenderTexture> flat(StepTextures::designTexture(engine::Size(320, 480)));
-        StepTextures::drawInto(flat.get(), decorate->getCakeLayer());
-        StepTextures::drawInto(flat.get(), decorate->getStampTexture());
-        const engine::Color4B c = flat->getTexture()->getSurface().pixel(static_cast<int>(p.x), static_cast<int>(p.y));
-        return {c.r, c.g, c.b};
-    }
-    static bool near(Rgb a, Rgb b) {
-        return std::abs(a.r - b.r) <= 3 && std::abs(a.g - b.g) <= 3 && std::abs(a.b - b.b) <= 3;
-    }
-
-    CK_OrnamentCakeScene* decorate = nullptr;
 };
 
 #define EXPECT_SHOWS(point, colour)                                                              \

@@ -103,14 +103,9 @@ TEST_F(FirstCakeRoadTest, FromTheOrderToTheDisplayAndBackToTheHall) {
     dropOn(decorate->getPendingTopping(), {200, 170});
 
     const int reward = QBUtilities::getMaterialsNeedCoinsByCakeIndex(0);
-    tapNode(decorate->getNextItem());
-    ASSERT_TRUE(stepUntil([&] { return decorate->getStage() == CK_OrnamentCakeScene::Stage::Finished; }, 5))
-        << "decorate: the reward never arrived";
-    stepSeconds(0.3);
+    ASSERT_NO_FATAL_FAILURE(finishDecorating(decorate, 5));
     EXPECT_EQ(coins(), purseAfterShop + reward);
-    engine::Node* ok = findByPicture(decorate->getFinishDialog(), "UiHall/ui_done_1.png");
-    ASSERT_NE(ok, nullptr) << "decorate: the finish dialog has no OK";
-    tapNode(ok);
+    ASSERT_NO_FATAL_FAILURE(pressFinishOk(decorate));
 
     auto* display = stepUntilRunning<DisplayScene>(2);
     ASSERT_NE(display, nullptr) << "decorate: OK did not lead to the display";

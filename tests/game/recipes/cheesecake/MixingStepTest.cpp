@@ -30,18 +30,10 @@ class MixingStepTest : public recipes_test::StepPlayTest {
 protected:
     void SetUp() override {
         StepPlayTest::SetUp();
-        setPlayer(100, 1);
-        runScene(CK_ChargingHandleScene::scene());
-        mixing = running<CK_ChargingHandleScene>();
+        mixing = openStep<CK_ChargingHandleScene>(1);
         ASSERT_NE(mixing, nullptr);
     }
 
-    int plays(const std::string& file) {
-        int n = 0;
-        for (const engine::SoundCall& c : sound().callsOf(engine::SoundCall::Kind::PlayEffect))
-            if (c.file == file) ++n;
-        return n;
-    }
     bool arrived(KRTouchableSprite* tool) { return tool && tool->getTouchEnabled(); }
 
     // Each stage as the player does it; each waits for its tool to arrive first.
@@ -201,9 +193,7 @@ TEST_F(MixingStepTest, ToolsDoNotReactWhileTheySlideIn) {
 
 TEST_F(MixingStepTest, FlourAndSugarSoundThreeTimesHalfASecondApart) {
     addFlour();
-    std::vector<double> times;
-    for (const engine::SoundCall& c : sound().callsOf(engine::SoundCall::Kind::PlayEffect))
-        if (c.file == "shake_salt.mp3") times.push_back(c.time);
+    const std::vector<double> times = playTimes("shake_salt.mp3");
     ASSERT_EQ(times.size(), 3u);
     EXPECT_NEAR(times[1] - times[0], 0.5, 0.02);
     EXPECT_NEAR(times[2] - times[1], 0.5, 0.02);
@@ -226,9 +216,7 @@ TEST_F(MixingStepTest, EggWhitesLandByOrderOfOpeningNotByWhichEgg) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         startOver();
-        setPlayer(100, 1);
-        runScene(CK_ChargingHandleScene::scene());
-        mixing = running<CK_ChargingHandleScene>();
+        mixing = openStep<CK_ChargingHandleScene>(1);
         addFlour();
         addMilk();
         addSugar();
@@ -342,9 +330,7 @@ TEST_F(MixingStepTest, LeavingMidStepLeavesNoSoundOrTimerRunning) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         startOver();
-        setPlayer(100, 1);
-        runScene(CK_ChargingHandleScene::scene());
-        mixing = running<CK_ChargingHandleScene>();
+        mixing = openStep<CK_ChargingHandleScene>(1);
         row.reach();
         ASSERT_FALSE(sound().activeEffects().empty());
         const std::size_t playsBefore = sound().callsOf(engine::SoundCall::Kind::PlayEffect).size();

@@ -14,8 +14,8 @@
 #include "hall/CH_CommonTopToolBarLayer.h"
 #include "recipes/cheesecake/CK_BakeCakeScene.h"
 #include "recipes/cheesecake/CK_FillingMoldScene.h"
-#include "recipes/common/StepStandInScene.h"
 #include "recipes/fruitcake/FR_FillingMoldScene.h"
+#include "recipes/icecreamcake/IC_BakedCakeScene.h"
 #include "recipes/icecreamcake/IC_FillingMoldScene.h"
 
 #include <cmath>
@@ -42,10 +42,7 @@ struct Line {
 };
 
 bool isOven(engine::Node* root) { return testing_support::findNode<CK_BakeCakeScene>(root) != nullptr; }
-bool isIceCreamOven(engine::Node* root) {
-    auto* standIn = testing_support::findNode<StepStandInScene>(root);
-    return standIn && standIn->getStepName() == "IC_BakedCakeScene";
-}
+bool isIceCreamOven(engine::Node* root) { return testing_support::findNode<IC_BakedCakeScene>(root) != nullptr; }
 
 const Line kLines[] = {
     {"cheesecake", 1, &CK_FillingMoldScene::scene, "Uicommon/bj_bj_1.jpg", "CheeseCake/mj_mj3.png",

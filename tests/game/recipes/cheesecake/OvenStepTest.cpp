@@ -16,8 +16,8 @@
 #include "hall/CH_CommonTopToolBarLayer.h"
 #include "recipes/cheesecake/CK_BakeCakeScene.h"
 #include "recipes/cheesecake/CK_OrnamentCakeScene.h"
-#include "recipes/common/StepStandInScene.h"
 #include "recipes/cupcake/CUPC_BakeCupcakeScene.h"
+#include "recipes/cupcake/CUPC_OrnamentCakeScene.h"
 
 #include <string>
 
@@ -166,8 +166,7 @@ TEST_F(OvenStepTest, CupcakeOvenBakesTheTwoChosenCupsAndLeadsToItsDecorateStep) 
     EXPECT_EQ(oven->getFirstBakedSprite()->getOpacity(), 255);
     EXPECT_EQ(oven->getSecondBakedSprite()->getOpacity(), 255);
     ASSERT_TRUE(pressNext(oven));
-    ASSERT_TRUE(stepUntil([&] { return !inTransition() && running<StepStandInScene>(); }, 1.5));
-    EXPECT_EQ(running<StepStandInScene>()->getStepName(), "CUPC_OrnamentCakeScene");
+    EXPECT_NE(stepUntilRunning<CUPC_OrnamentCakeScene>(1.5), nullptr);
 }
 
 }  // namespace

@@ -6,13 +6,16 @@
 
 #include "PlayTest.h"
 
+#include "engine/audio/SoundCall.h"
 #include "engine/base/Geometry.h"
 #include "engine/ui/MenuItemImage.h"
+#include "recipes/common/MouldFillingStep.h"
 #include "recipes/common/RecipeStepScene.h"
 
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 class MicroWaveSwitchSptrite;
 
@@ -20,6 +23,30 @@ namespace recipes_test {
 
 class StepPlayTest : public testing_support::PlayTest {
 protected:
+    // The step scene `Step` run on its own for a player with 100 coins at `level`; null if
+    // it did not come up.
+    template <class Step>
+    Step* openStep(int level) {
+        setPlayer(100, level);
+        runScene(Step::scene());
+        return running<Step>();
+    }
+
+    // How many times `file` was played as an effect.
+    int plays(const std::string& file) {
+        int n = 0;
+        for (const engine::SoundCall& c : sound().callsOf(engine::SoundCall::Kind::PlayEffect))
+            if (c.file == file) ++n;
+        return n;
+    }
+    // The times `file` was played as an effect, in seconds after `since`.
+    std::vector<double> playTimes(const std::string& file, double since = 0) {
+        std::vector<double> times;
+        for (const engine::SoundCall& c : sound().callsOf(engine::SoundCall::Kind::PlayEffect))
+            if (c.file == file) times.push_back(c.time - since);
+        return times;
+    }
+
     // A left tilt, one reading a frame, until `done` or `seconds` ran out.
     bool tiltLeftUntil(const std::function<bool()>& done, double seconds = 5) {
         return stepUntil(
@@ -76,6 +103,15 @@ protected:
         for (float a = fromDegrees + 10; a < toDegrees; a += 10) input().touchMove(around(a));
         input().touchMove(around(toDegrees));
         input().touchUp(around(toDegrees));
+    }
+
+    // The mould step: waits for the bowl, then tilts until the batter pours (the phone is
+    // left tilted).
+    void pourIntoMould(MouldFillingStep* mould) {
+        ASSERT_TRUE(stepUntil([&] { return mould->getStage() == MouldFillingStep::Stage::Waiting; }, 1))
+            << "mould: the bowl never arrived";
+        ASSERT_TRUE(tiltLeftUntil([&] { return mould->getStage() == MouldFillingStep::Stage::Pouring; }, 2))
+            << "mould: tilting did not pour";
     }
 
     // Presses the step's own Next once it exists and is visible.
