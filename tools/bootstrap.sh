@@ -12,8 +12,8 @@ packages=(
   openjdk-17-jdk-headless openjdk-17-jre
   xvfb xauth
   clang libclang-rt-14-dev
-  # clang's OpenMP runtime, for the fuzz build (GCC's comes with its compiler)
-  libomp-dev
+  # the threads that draw the rows of large quads
+  libtbb-dev
 )
 
 missing=()

@@ -1,21 +1,16 @@
-// RowWorkers: one OpenMP parallel loop over the bands per quad. The runtime keeps its
-// team of threads between loops; bands are handed out one at a time, so threads that drew
+// RowWorkers: one oneTBB parallel loop over the bands per quad, inside a task arena of
+// the chosen size. The library keeps its threads between loops and lets them sleep when
+// there is nothing to draw; bands are handed out one at a time, so threads that drew
 // cheap rows take more of them.
 #include "engine/render/RowWorkers.h"
 
+#include <oneapi/tbb/blocked_range.h>
+#include <oneapi/tbb/parallel_for.h>
+#include <oneapi/tbb/partitioner.h>
+#include <oneapi/tbb/task_arena.h>
+
 #include <algorithm>
 #include <thread>
-
-#if defined(__SANITIZE_THREAD__)
-#define CAKE_TSAN 1
-#elif defined(__has_feature)
-#if __has_feature(thread_sanitizer)
-#define CAKE_TSAN 1
-#endif
-#endif
-#ifdef CAKE_TSAN
-#include <sanitizer/tsan_interface.h>
-#endif
 
 namespace engine {
 
@@ -25,51 +20,27 @@ constexpr int kMaxThreads = 4;
 // Bands per thread.
 constexpr int kBandsPerThread = 4;
 
-// The job the team draws. The parallel region reads it from here rather than from the
-// caller's frame, so that the region shares no variable the runtime would have to pass.
-struct Job {
-    void (*fn)(void*, int, int) = nullptr;
-    void* context = nullptr;
-    int begin = 0;
-    int end = 0;
-    int bandRows = 0;
-    int bands = 0;
-};
-Job job;
-
-// The runtime hands a job to its threads and joins them in code that the thread
-// sanitizer does not see (the runtime is not instrumented): announce both hand-overs to
-// it. Two marks, so that bands of one job still look unordered to it.
-char started;
-char joined;
-inline void announce(char& mark) {
-#ifdef CAKE_TSAN
-    __tsan_release(&mark);
+// The packaged library is not built for the thread sanitizer, which would report its own
+// hand-overs as races; in such builds the caller draws every band itself. The bands and
+// the pixels are the same either way.
+#if defined(__SANITIZE_THREAD__)
+constexpr bool kBandsOnCaller = true;
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+constexpr bool kBandsOnCaller = true;
 #else
-    (void)mark;
+constexpr bool kBandsOnCaller = false;
 #endif
-}
-inline void follow(char& mark) {
-#ifdef CAKE_TSAN
-    __tsan_acquire(&mark);
 #else
-    (void)mark;
+constexpr bool kBandsOnCaller = false;
 #endif
-}
-
-// Runs on every thread of the team, the caller included.
-void drawBands() {
-    follow(started);
-    const Job current = job;
-#pragma omp for schedule(dynamic, 1)
-    for (int band = 0; band < current.bands; ++band) {
-        const int y0 = current.begin + band * current.bandRows;
-        current.fn(current.context, y0, std::min(current.end, y0 + current.bandRows));
-    }
-    announce(joined);
-}
 
 }  // namespace
+
+struct RowWorkers::Arena {
+    explicit Arena(int threads) : arena(threads) { arena.initialize(); }
+    tbb::task_arena arena;
+};
 
 RowWorkers& RowWorkers::instance() {
     static RowWorkers workers;
@@ -81,16 +52,37 @@ RowWorkers::RowWorkers() {
     setThreads(std::clamp(static_cast<int>(cores), 1, kMaxThreads));
 }
 
-void RowWorkers::setThreads(int count) { threads_ = std::clamp(count, 1, kMaxThreads); }
+RowWorkers::~RowWorkers() = default;
+
+void RowWorkers::setThreads(int count) {
+    count = std::clamp(count, 1, kMaxThreads);
+    if (count == threads_) return;
+    arena_.reset();
+    threads_ = count;
+    if (count > 1 && !kBandsOnCaller) arena_ = std::make_unique<Arena>(count);
+}
 
 void RowWorkers::run(int begin, int end, Fn fn, void* context) {
     const int rows = end - begin;
     const int bandRows = std::max(kMinBandRows, (rows + threads_ * kBandsPerThread - 1) / (threads_ * kBandsPerThread));
-    job = Job{fn, context, begin, end, bandRows, (rows + bandRows - 1) / bandRows};
-    announce(started);
-#pragma omp parallel num_threads(threads_)
-    drawBands();
-    follow(joined);
+    const int bands = (rows + bandRows - 1) / bandRows;
+    auto drawBand = [&](int band) {
+        const int y0 = begin + band * bandRows;
+        fn(context, y0, std::min(end, y0 + bandRows));
+    };
+    if (!arena_) {
+        for (int band = 0; band < bands; ++band) drawBand(band);
+        return;
+    }
+    arena_->arena.execute([&] {
+        // A range of band numbers cut down to single bands, so every band keeps its size.
+        tbb::parallel_for(
+            tbb::blocked_range<int>(0, bands, 1),
+            [&](const tbb::blocked_range<int>& range) {
+                for (int band = range.begin(); band < range.end(); ++band) drawBand(band);
+            },
+            tbb::simple_partitioner());
+    });
 }
 
 }  // namespace engine

@@ -1,16 +1,18 @@
-// Draws the rows of one large quad in bands at once on the OpenMP runtime's threads,
-// the calling thread taking bands too. Rows are independent (each one's pixels depend on
-// its coordinates only), so the result is the same for any number of threads.
-// Called from the GL thread only.
+// Draws the rows of one large quad in bands at once on oneTBB's threads (a task arena
+// of the chosen size), the calling thread taking bands too. Rows are independent (each
+// one's pixels depend on its coordinates only), so the result is the same for any number
+// of threads. Called from the GL thread only.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 namespace engine {
 
 class RowWorkers {
 public:
     static RowWorkers& instance();
+    ~RowWorkers();
     RowWorkers(const RowWorkers&) = delete;
     RowWorkers& operator=(const RowWorkers&) = delete;
 
@@ -39,6 +41,10 @@ private:
     using Fn = void (*)(void*, int, int);
     void run(int begin, int end, Fn fn, void* context);
 
+    // The library's arena of `threads_` threads, none for one thread; kept out of this
+    // header so that callers need none of the library's headers.
+    struct Arena;
+    std::unique_ptr<Arena> arena_;
     int threads_ = 1;
 };
 
