@@ -1,15 +1,11 @@
-// A small persistent pool of threads that draws the rows of one large quad in bands at
-// once, the calling thread taking bands too. Rows are independent (each one's pixels
-// depend on its coordinates only), so the result is the same for any number of threads.
-// Called from the GL thread only.
+// Draws the rows of one large quad in bands at once on oneTBB's threads (a task arena
+// of the chosen size), the calling thread taking bands too. Rows are independent (each
+// one's pixels depend on its coordinates only), so the result is the same for any number
+// of threads. Called from the GL thread only.
 #pragma once
 
-#include <atomic>
-#include <condition_variable>
 #include <cstdint>
-#include <mutex>
-#include <thread>
-#include <vector>
+#include <memory>
 
 namespace engine {
 
@@ -32,7 +28,7 @@ public:
         run(begin, end, [](void* b, int y0, int y1) { (*static_cast<Body*>(b))(y0, y1); }, &body);
     }
 
-    // Threads drawing, the caller included (1: the caller alone). Starts or ends workers.
+    // Threads drawing, the caller included (1: the caller alone).
     void setThreads(int count);
     int threads() const { return threads_; }
 
@@ -44,28 +40,12 @@ private:
     RowWorkers();
     using Fn = void (*)(void*, int, int);
     void run(int begin, int end, Fn fn, void* context);
-    void work();
-    void workerLoop();
-    void stopWorkers();
 
+    // The library's arena of `threads_` threads, none for one thread; kept out of this
+    // header so that callers need none of the library's headers.
+    struct Arena;
+    std::unique_ptr<Arena> arena_;
     int threads_ = 1;
-    std::vector<std::thread> workers_;
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::condition_variable done_;
-    std::atomic<uint64_t> generation_{0};
-    bool stopping_ = false;
-    int active_ = 0;  // workers inside work(), under mutex_
-
-    // The job of the current generation, set under mutex_ before it is announced.
-    Fn fn_ = nullptr;
-    void* context_ = nullptr;
-    int begin_ = 0;
-    int end_ = 0;
-    int bandRows_ = 0;
-    int bands_ = 0;
-    std::atomic<int> nextBand_{0};
-    std::atomic<int> pendingBands_{0};
 };
 
 }  // namespace engine
