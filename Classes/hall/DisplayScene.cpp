@@ -89,16 +89,21 @@ engine::Scene* DisplayScene::scene(engine::Node* background, engine::Node* cake,
     DisplayScene* layer = create();
     engine::Scene* scene = beginScene(layer, background, true);
     if (!scene) return nullptr;
-    engine::Node* content = layer->contentNode.get();
+    layer->takeOverCake(scene, cake, texture, extra);
+    return scene;
+}
+
+void DisplayScene::takeOverCake(engine::Scene* scene, engine::Node* cake, engine::RenderTexture* texture,
+                                engine::Node* extra) {
+    engine::Node* content = contentNode.get();
     adopt(cake, content, 1);
     if (texture) {
         texture->setPosition(W / 2, H / 2);
         adopt(texture, content, 5);
-        layer->eatTexture = texture;
+        eatTexture = texture;
     }
     adopt(extra, content, 5);
-    layer->addHeadUpLayers(scene);
-    return scene;
+    addHeadUpLayers(scene);
 }
 
 engine::Scene* DisplayScene::yor_scene(engine::Sprite* cup, engine::Sprite* spoon, engine::Sprite* decorations) {

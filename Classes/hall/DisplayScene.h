@@ -80,6 +80,9 @@ protected:
     static engine::Scene* beginScene(DisplayScene* layer, engine::Node* backdropNode, bool backdropInLayer);
     // doneLayer and controlLayer at z 3, starLayer at z 11.
     void addHeadUpLayers(engine::Scene* scene);
+    // The batter lines' hand-over: the cake (z 1), the texture that is eaten, centred (z 5),
+    // and the extra node (z 5) into contentNode, then the head-up layers.
+    void takeOverCake(engine::Scene* scene, engine::Node* cake, engine::RenderTexture* texture, engine::Node* extra);
     // Takes `node` from its old parent into `parent` (null does nothing).
     static void adopt(engine::Node* node, engine::Node* parent, int z, int tag = -1);
     // A mouth-shaped piece (at `scale`) erased from eatTexture at `at`, in contentNode's space.

@@ -24,15 +24,7 @@ engine::Scene* IC_DisplayScene::scene(engine::Node* cake, engine::RenderTexture*
     if (!layer || !backdrop) return nullptr;
     engine::Scene* scene = beginScene(layer, backdrop, false);
     if (!scene) return nullptr;
-    engine::Node* content = layer->contentNode.get();
-    adopt(cake, content, 1);
-    if (texture) {
-        texture->setPosition(W / 2, H / 2);
-        adopt(texture, content, 5);
-        layer->eatTexture = texture;
-    }
-    adopt(extra, content, 5);
-    layer->addHeadUpLayers(scene);
+    layer->takeOverCake(scene, cake, texture, extra);
     return scene;
 }
 
