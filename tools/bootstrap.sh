@@ -8,6 +8,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libpng-dev libjpeg62-turbo-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core
   fonts-ipafont-gothic
+  # Helvetica and Arial widths, for labels whose boxes were sized to those fonts
+  fonts-liberation2
   libpixman-1-dev libhwy-dev libplist-dev libcurl4-openssl-dev libssl-dev zlib1g-dev
   openjdk-17-jdk-headless openjdk-17-jre
   xvfb xauth

@@ -7,6 +7,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace engine {
 
@@ -20,6 +21,17 @@ bool isKnownAlias(const std::string& name) {
                                            "ChalkboardSE-Bold", "Arial-BoldMT", "Marker Felt"};
     return std::find(std::begin(kAliases), std::end(kAliases), name) != std::end(kAliases);
 }
+
+// The game's boxes are sized for these faces; Liberation Sans has their glyph widths, so text
+// fits as it was laid out. ("Aria" is how some screens spell Arial.)
+bool isHelveticaOrArial(const std::string& name) {
+    static const char* const kNames[] = {"Aria", "ArialMT", "Arial", "Helvetica", "Helvetica-Bold",
+                                         "Arial-BoldMT"};
+    return std::find(std::begin(kNames), std::end(kNames), name) != std::end(kNames);
+}
+
+constexpr const char* kMetricSans = "Liberation Sans";
+constexpr const char* kFallbackSans = "DejaVu Sans";
 
 struct Match {
     std::string file;
@@ -94,20 +106,31 @@ FontFace* FontLibrary::faceForName(const std::string& name) {
     if (cached != byName_.end()) return cached->second;
 
     bool bold = name.find("Bold") != std::string::npos;
-    std::string family = isKnownAlias(name) || name.empty() ? "DejaVu Sans" : name;
+    // Families in order of preference; fontconfig takes the first one installed, and DejaVu
+    // Sans (always installed) stands in for a missing one.
+    std::vector<std::string> families;
+    if (isHelveticaOrArial(name)) {
+        families = {kMetricSans, kFallbackSans};
+    } else if (isKnownAlias(name) || name.empty()) {
+        families = {kFallbackSans};
+    } else {
+        families = {name, kFallbackSans};
+    }
     FontFace* face = nullptr;
     if (fontconfigReady_) {
         FcPattern* pattern = FcPatternCreate();
-        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-        if (family != "DejaVu Sans") {
-            // An unknown family falls through to the default sans font.
-            FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("DejaVu Sans"));
-        }
+        for (const std::string& family : families)
+            FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
         FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
         FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
         Match m;
         if (runMatch(pattern, m, [](FcPattern*) { return true; })) face = load(m.file, m.index);
         FcPatternDestroy(pattern);
+    }
+    if (!face && isHelveticaOrArial(name)) {
+        face = load(bold ? "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf"
+                         : "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
+                    0);
     }
     if (!face) {
         face = load(bold ? "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"

@@ -16,9 +16,10 @@ public:
     static FontLibrary& instance();
     ~FontLibrary();
 
-    // Names the game uses map to DejaVu Sans (its bold face for names containing "Bold");
-    // any other name goes to fontconfig, which always offers an installed font. Null only
-    // when no font can be loaded at all.
+    // The game's Helvetica and Arial names map to Liberation Sans, which has their widths;
+    // its other names, and those when Liberation is not installed, to DejaVu Sans (bold faces
+    // for names containing "Bold"). Any other name goes to fontconfig, which always offers an
+    // installed font. Null only when no font can be loaded at all.
     FontFace* faceForName(const std::string& name);
     // A face that has the character: `primary` when it does, else one fontconfig finds;
     // `primary` again (its missing-glyph box) when no installed font has it.

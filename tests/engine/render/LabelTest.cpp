@@ -6,6 +6,8 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 
+#include <fontconfig/fontconfig.h>
+
 using namespace engine;
 using namespace render_fixtures;
 using testing_support::EngineTest;
@@ -120,14 +122,33 @@ TEST_F(LabelTest, WithoutABoxTheContentIsTheTextAndChangesFollowIt) {
     EXPECT_EQ(maxAlpha, 128);
 }
 
+// Asks fontconfig, as the library does, so that a face present on disk but not configured
+// counts as missing.
+bool liberationInstalled() {
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("Liberation Sans"));
+    FcObjectSet* fields = FcObjectSetBuild(FC_FILE, nullptr);
+    FcFontSet* fonts = FcFontList(nullptr, pattern, fields);
+    bool found = fonts && fonts->nfont > 0;
+    if (fonts) FcFontSetDestroy(fonts);
+    FcObjectSetDestroy(fields);
+    FcPatternDestroy(pattern);
+    return found;
+}
+
 TEST_F(LabelTest, FontNamesResolveToInstalledFonts) {
+    // Helvetica and Arial names go to the face with their widths when it is installed,
+    // everything else (and those without it) to DejaVu Sans.
+    const char* metricFile = liberationInstalled() ? "LiberationSans" : "DejaVuSans";
     struct Case {
         const char* name;
         bool bold;
+        bool metric;
     };
     const Case cases[] = {
-        {"Aria", false}, {"ArialMT", false}, {"Helvetica-Bold", true},
-        {"ChalkboardSE-Bold", true}, {"NoSuchFontAnywhere", false},
+        {"Aria", false, true},     {"ArialMT", false, true},          {"Arial", false, true},
+        {"Helvetica", false, true}, {"Helvetica-Bold", true, true},   {"Arial-BoldMT", true, true},
+        {"ChalkboardSE-Bold", true, false}, {"Marker Felt", false, false}, {"NoSuchFontAnywhere", false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -135,10 +156,19 @@ TEST_F(LabelTest, FontNamesResolveToInstalledFonts) {
         ASSERT_NE(label, nullptr);
         std::string file = label->getFontFile();
         ASSERT_FALSE(file.empty());
-        EXPECT_NE(file.find("DejaVuSans"), std::string::npos);
+        EXPECT_NE(file.find(c.metric ? metricFile : "DejaVuSans"), std::string::npos) << file;
         EXPECT_EQ(file.find("Bold") != std::string::npos, c.bold);
         EXPECT_GT(label->getContentSize().width, 0);
     }
+}
+
+TEST_F(LabelTest, HelveticaBoldHasItsOwnWidthsWhereLiberationIsInstalled) {
+    if (!liberationInstalled()) GTEST_SKIP() << "fonts-liberation2 is not installed";
+    Label* label = Label::create("01:00:00", "Helvetica-Bold", 12.5f);
+    ASSERT_NE(label, nullptr);
+    EXPECT_NE(label->getFontFile().find("LiberationSans-Bold"), std::string::npos) << label->getFontFile();
+    EXPECT_LE(label->getContentSize().width, 53);
+    EXPECT_LE(label->getTextSize().width, 53);
 }
 
 TEST_F(LabelTest, JapaneseAndMalformedTextNeverCrash) {
