@@ -6,8 +6,10 @@
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
+#include "hall/CS_BloodTestScene.h"
 #include "hall/StartScene.h"
 #include "jni/EngineHostFrame.h"
+#include "recipes/cheesecake/CK_SelectCakeScene.h"
 
 #include <cmath>
 
@@ -80,13 +82,18 @@ bool EngineHost::isRunning() const {
     return !engine::Director::getInstance()->isEnded();
 }
 
-void EngineHost::showTestMenu() {
-    engine::Scene* menu = StartScene::scene();
-    if (!menu) return;
+void EngineHost::showStartScreen(StartScreen screen) {
+    engine::Scene* scene = nullptr;
+    switch (screen) {
+        case StartScreen::TestMenu: scene = StartScene::scene(); break;
+        case StartScreen::Microscope: scene = CS_BloodTestScene::scene(); break;
+        case StartScreen::CakeChooser: scene = CK_SelectCakeScene::scene(); break;
+    }
+    if (!scene) return;
     engine::Director* director = engine::Director::getInstance();
     // The launch's scene may not have run a frame yet: it is on the stack all the same.
-    if (director->getSceneCount() > 0) director->replaceScene(menu);
-    else director->runWithScene(menu);
+    if (director->getSceneCount() > 0) director->replaceScene(scene);
+    else director->runWithScene(scene);
 }
 
 bool EngineHost::readFrame(std::span<uint32_t> argb, int width, int height) const {

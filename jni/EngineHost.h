@@ -34,10 +34,14 @@ public:
     void resume();
     // False once the director has ended (its last scene popped).
     bool isRunning() const;
-    // Replaces the running scene, at once, with the test menu that enters any recipe line;
-    // runs it first when there is no scene yet. After the launch, so the start-up is the
-    // phone's own.
-    void showTestMenu();
+    // Screens a desktop session can start on instead of the start scene; no screen of the
+    // game leads to the last two.
+    enum class StartScreen { TestMenu = 0, Microscope = 1, CakeChooser = 2 };
+    // Replaces the running scene, at once, with `screen`; runs it first when there is no
+    // scene yet. After the launch, so the start-up is the phone's own.
+    void showStartScreen(StartScreen screen);
+    // The test menu, which enters any recipe line.
+    void showTestMenu() { showStartScreen(StartScreen::TestMenu); }
 
     // The last rendered frame as premultiplied 0xAARRGGBB, top row first; false when there
     // is none or it is not `width` x `height`.

@@ -65,8 +65,10 @@ JNIEXPORT void JNICALL Java_org_cakeshop_game_EngineHost_nativeDrawFrame(JNIEnv*
     EngineHost::instance().drawFrame();
 }
 
-JNIEXPORT void JNICALL Java_org_cakeshop_game_EngineHost_nativeShowTestMenu(JNIEnv*, jclass) {
-    EngineHost::instance().showTestMenu();
+JNIEXPORT void JNICALL Java_org_cakeshop_game_EngineHost_nativeShowStartScreen(JNIEnv*, jclass, jint screen) {
+    // Only the screens the host names; anything else leaves the start scene running.
+    if (screen < 0 || screen > static_cast<jint>(EngineHost::StartScreen::CakeChooser)) return;
+    EngineHost::instance().showStartScreen(static_cast<EngineHost::StartScreen>(screen));
 }
 
 JNIEXPORT void JNICALL Java_org_cakeshop_game_EngineHost_nativeStepFrame(JNIEnv*, jclass, jdouble dt) {

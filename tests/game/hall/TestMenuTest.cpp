@@ -6,8 +6,10 @@
 #include "engine/ui/MenuItemImage.h"
 #include "foundation/GameSharedService.h"
 #include "foundation/QBLanguages.h"
+#include "hall/CS_BloodTestScene.h"
 #include "hall/StartScene.h"
 #include "jni/EngineHost.h"
+#include "recipes/cheesecake/CK_SelectCakeScene.h"
 #include "recipes/common/StepStandInScene.h"
 
 #include <string>
@@ -137,6 +139,20 @@ TEST_F(TestMenuTest, TheHostCanStartOnTheMenu) {
         EXPECT_FALSE(inTransition());
         EXPECT_EQ(director().getSceneCount(), 1u);
     }
+}
+
+// The screens no screen of the game opens are reached by starting the host on them.
+TEST_F(TestMenuTest, TheHostCanStartOnTheMicroscopeAndTheCakeChooser) {
+    startOver();
+    director().runWithScene(engine::Scene::create());
+    step();
+    EngineHost::instance().showStartScreen(EngineHost::StartScreen::Microscope);
+    step();
+    EXPECT_NE(running<CS_BloodTestScene>(), nullptr);
+    EngineHost::instance().showStartScreen(EngineHost::StartScreen::CakeChooser);
+    step();
+    EXPECT_NE(running<CK_SelectCakeScene>(), nullptr);
+    EXPECT_EQ(director().getSceneCount(), 1u);
 }
 
 }  // namespace

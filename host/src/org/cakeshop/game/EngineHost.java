@@ -36,8 +36,11 @@ final class EngineHost {
 
     static native void nativeResume();
 
-    /** Replaces the running scene with the test menu (any recipe line's first step). */
-    static native void nativeShowTestMenu();
+    /**
+     * Replaces the running scene with a screen the game itself does not open first:
+     * 0 the test menu (any recipe line's first step), 1 the microscope, 2 the six-cake chooser.
+     */
+    static native void nativeShowStartScreen(int screen);
 
     /** True while the director has a scene to run (popping the last one ends it). */
     static native boolean nativeIsRunning();

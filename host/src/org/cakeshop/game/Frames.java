@@ -22,7 +22,7 @@ final class Frames {
             options.writable.toAbsolutePath().toString());
         GameRenderer.nativeInit(options.width, options.height);
         EngineHost.nativeSurfaceChanged(options.width, options.height);
-        if (options.testMenu) EngineHost.nativeShowTestMenu();
+        if (options.startScreen >= 0) EngineHost.nativeShowStartScreen(options.startScreen);
     }
 
     /** One frame; `fixedDt` > 0 steps that long, otherwise the real clock is used. */

@@ -7,7 +7,7 @@ final class Options {
     static final String USAGE = String.join("\n",
         "usage: run-host [--headless] [--size WxH] [--assets DIR] [--writable DIR]",
         "                [--script FILE] [--library FILE] [--scale F] [--bridge-variant NAME]",
-        "                [--test-menu]",
+        "                [--test-menu] [--start SCREEN]",
         "  --headless        no window; runs --script and exits",
         "  --size WxH        surface size in pixels (default 480x800)",
         "  --assets DIR      asset folder (default: the build tree's assets)",
@@ -16,7 +16,9 @@ final class Options {
         "  --scale F         window zoom (default: fit the screen)",
         "  --bridge-variant  full (default) or missing-showInmobi",
         "  --test-menu       start on the test menu, which enters any recipe line's first",
-        "                    step, instead of the start screen");
+        "                    step, instead of the start screen",
+        "  --start SCREEN    start on test-menu, microscope or cake-chooser instead of the",
+        "                    start screen");
 
     boolean headless;
     int width = 480;
@@ -26,7 +28,11 @@ final class Options {
     Path script;
     Path library;
     double scale;
-    boolean testMenu;
+    /** The screen to start on instead of the start scene (see START_SCREENS), or -1. */
+    int startScreen = -1;
+
+    /** --start's names, in the library's numbering. */
+    static final java.util.List<String> START_SCREENS = java.util.List.of("test-menu", "microscope", "cake-chooser");
 
     /** Thrown for a bad command line; the message is shown with the usage. */
     static final class UsageException extends Exception {
@@ -52,7 +58,8 @@ final class Options {
                 case "--script" -> o.script = Path.of(value(args, ++i, a));
                 case "--library" -> o.library = Path.of(value(args, ++i, a));
                 case "--scale" -> o.scale = parseScale(value(args, ++i, a));
-                case "--test-menu" -> o.testMenu = true;
+                case "--test-menu" -> o.startScreen = 0;
+                case "--start" -> o.startScreen = parseStartScreen(value(args, ++i, a));
                 case "--help", "-h" -> throw new UsageException("");
                 default -> throw new UsageException("unknown option: " + a);
             }
@@ -88,6 +95,12 @@ final class Options {
         if (width < 16 || height < 16 || width > 8192 || height > 8192) {
             throw new UsageException("--size out of range (16..8192): " + text);
         }
+    }
+
+    private static int parseStartScreen(String text) throws UsageException {
+        int screen = START_SCREENS.indexOf(text);
+        if (screen < 0) throw new UsageException("--start wants one of " + String.join(", ", START_SCREENS) + ", got: " + text);
+        return screen;
     }
 
     private static double parseScale(String text) throws UsageException {
