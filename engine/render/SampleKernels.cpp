@@ -63,7 +63,7 @@ HWY_INLINE VU BlendV(DU d, VU s, VU dst) {
     }
 }
 
-// round(c * f / 255) per lane, as mulChannel().
+// round(c * f / 255) per lane, as mulDiv255().
 HWY_INLINE VU MulChannelV(DU d, VU c, VU f) {
     VU t = hn::Add(hn::Mul(c, f), hn::Set(d, 128u));
     return hn::ShiftRight<8>(hn::Add(t, hn::ShiftRight<8>(t)));

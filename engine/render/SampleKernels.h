@@ -3,6 +3,7 @@
 // bytes (chosen at run time for the processor's widest vectors).
 #pragma once
 
+#include "engine/render/PixelMath.h"
 #include "engine/render/QuadSampler.h"
 
 #include <cstdint>
@@ -22,17 +23,11 @@ inline uint32_t bilinear(uint32_t tl, uint32_t tr, uint32_t bl, uint32_t br, uns
     return out;
 }
 
-// round(c * f / 255) for one channel.
-inline uint32_t mulChannel(uint32_t c, uint32_t f) {
-    uint32_t t = c * f + 128u;
-    return (t + (t >> 8)) >> 8;
-}
-
 // Each channel of `s` times the matching channel of `factors` (0xAARRGGBB).
 inline uint32_t modulate(uint32_t s, uint32_t factors) {
     uint32_t out = 0;
     for (int shift = 0; shift < 32; shift += 8)
-        out |= mulChannel((s >> shift) & 0xFFu, (factors >> shift) & 0xFFu) << shift;
+        out |= uint32_t{mulDiv255((s >> shift) & 0xFFu, (factors >> shift) & 0xFFu)} << shift;
     return out;
 }
 

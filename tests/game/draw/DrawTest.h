@@ -3,6 +3,7 @@
 #pragma once
 
 #include "GameTest.h"
+#include "PlayTest.h"
 
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
@@ -37,15 +38,7 @@ protected:
     static engine::Color4B pixelOf(engine::Node* node, int width, int height, int x, int y);
 };
 
-// The first node of type T in the subtree (depth first), or null.
-template <class T>
-T* findNode(engine::Node* root) {
-    if (!root) return nullptr;
-    if (auto* hit = dynamic_cast<T*>(root)) return hit;
-    for (const auto& child : root->getChildren())
-        if (T* hit = findNode<T>(child.get())) return hit;
-    return nullptr;
-}
+using testing_support::findNode;
 
 // Whether the sprite shows the named frame of the sprite-frame cache.
 bool showsFrame(const engine::Sprite* sprite, const std::string& frameName);
