@@ -116,7 +116,9 @@ TEST_F(DrawSceneTest, TheBrushFollowsTheToolAndPenState) {
         Brush* brush = draw->getDrawPenCanvas()->getBrush();
         ASSERT_EQ(brush->getBrushType(), c.kind);
         EXPECT_FLOAT_EQ(brush->getScale(), c.scale);
-        if (auto* pen = dynamic_cast<NormalPen*>(brush)) EXPECT_EQ(pen->getColor(), res.getUsedColors()[5]);
+        if (auto* pen = dynamic_cast<NormalPen*>(brush)) {
+            EXPECT_EQ(pen->getColor(), res.getUsedColors()[5]);
+        }
         if (auto* pen = dynamic_cast<LightPen*>(brush)) {
             EXPECT_EQ(pen->getMainColor(), res.getUsedColors()[7]);
             EXPECT_EQ(pen->getShadowColor(), res.getUsedColors()[7]);
@@ -126,8 +128,12 @@ TEST_F(DrawSceneTest, TheBrushFollowsTheToolAndPenState) {
             EXPECT_EQ(pen->getOutsideColor(), res.getDoubleColors()[9].first);
             EXPECT_EQ(pen->getInsideColor(), res.getDoubleColors()[9].second);
         }
-        if (auto* pen = dynamic_cast<ChalkPen*>(brush)) EXPECT_EQ(pen->getColor(), res.getUsedColors()[11]);
-        if (auto* stamp = dynamic_cast<Stamp*>(brush)) EXPECT_EQ(stamp->getFileName(), "stamp_14.png");
+        if (auto* pen = dynamic_cast<ChalkPen*>(brush)) {
+            EXPECT_EQ(pen->getColor(), res.getUsedColors()[11]);
+        }
+        if (auto* stamp = dynamic_cast<Stamp*>(brush)) {
+            EXPECT_EQ(stamp->getFileName(), "stamp_14.png");
+        }
     }
 }
 
