@@ -39,15 +39,6 @@ void fitCountDownFont(engine::Label& label) {
     label.setString(" ");
 }
 
-std::string twoDigits(unsigned value) {
-    char text[16];
-    if (value >= 10)
-        std::snprintf(text, sizeof text, "%u", value);
-    else
-        std::snprintf(text, sizeof text, "%d%u", 0, value);
-    return text;
-}
-
 }  // namespace
 
 KRBonusMenuItem* KRBonusMenuItem::create(const char* normal, const char* selected, const char* disabled,
@@ -80,11 +71,9 @@ int KRBonusMenuItem::getLastTimeCountdown(unsigned& remaining) {
 }
 
 std::string KRBonusMenuItem::formatlastTime(unsigned seconds) {
-    const std::string hours = twoDigits(seconds / 3600);
-    const std::string minutes = twoDigits(seconds % 3600 / 60);
-    const std::string rest = twoDigits(seconds % 60);
-    char text[48];
-    std::snprintf(text, sizeof text, "%s:%s:%s", hours.c_str(), minutes.c_str(), rest.c_str());
+    // Hours past 99 keep all their digits.
+    char text[32];
+    std::snprintf(text, sizeof text, "%02u:%02u:%02u", seconds / 3600, seconds % 3600 / 60, seconds % 60);
     return text;
 }
 

@@ -10,9 +10,11 @@
 #include "foundation/CH_CakeInfo.h"
 #include "foundation/CH_CakeMaterialInfo.h"
 #include "foundation/GameSharedService.h"
+#include "recipes/common/StepStandInScene.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <typeinfo>
 
 namespace testing_support {
 
@@ -43,6 +45,19 @@ std::vector<engine::Sprite*> findAllByPicture(engine::Node* root, const std::str
 engine::Sprite* findByPicture(engine::Node* root, const std::string& path) {
     std::vector<engine::Sprite*> found = findAllByPicture(root, path);
     return found.empty() ? nullptr : found.front();
+}
+
+bool holdsStep(engine::Node* root, const std::string& className) {
+    if (!root) return false;
+    if (auto* standIn = dynamic_cast<StepStandInScene*>(root))
+        if (standIn->getStepName() == className) return true;
+    const std::string name = typeid(*root).name();
+    if (name.size() >= className.size() &&
+        name.compare(name.size() - className.size(), className.size(), className) == 0)
+        return true;
+    for (const auto& child : root->getChildren())
+        if (holdsStep(child.get(), className)) return true;
+    return false;
 }
 
 void PlayTest::SetUp() {

@@ -35,6 +35,9 @@ engine::Node* findByTag(engine::Node* root, int tag);
 // "CheeseCake/bowl.png"), depth first; hidden ones too.
 std::vector<engine::Sprite*> findAllByPicture(engine::Node* root, const std::string& path);
 engine::Sprite* findByPicture(engine::Node* root, const std::string& path);
+// True when the subtree holds a node of the class `className`, or the recipe-step stand-in
+// named after it (a line's first scene before and after the real step lands).
+bool holdsStep(engine::Node* root, const std::string& className);
 
 class PlayTest : public GameTest {
 protected:

@@ -329,7 +329,7 @@ TEST_F(MaterialShopTest, NextDispatchesOnceAfterTheWaitWithASlideInFromTheRight)
     engine::RefPtr<engine::Scene> line(slide->getInScene());
     stepSeconds(1.0);
     EXPECT_EQ(runningScene(), line.get()) << "dispatched once";
-    EXPECT_TRUE(shop_testing::sceneIsStep(runningScene(), "CK_ChargingHandleScene"));
+    EXPECT_TRUE(shop_testing::holdsStep(runningScene(), "CK_ChargingHandleScene"));
 }
 
 TEST_F(MaterialShopTest, BackReturnsToTheHallFromTheLeft) {

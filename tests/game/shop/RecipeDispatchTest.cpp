@@ -10,7 +10,7 @@
 
 namespace {
 
-using shop_testing::sceneIsStep;
+using shop_testing::holdsStep;
 
 class RecipeDispatchTest : public testing_support::PlayTest {};
 
@@ -55,7 +55,7 @@ TEST_F(RecipeDispatchTest, EveryCakeTypeStartsItsLineWithItsPresets) {
         game->brownieTaste = game->presetTaste = game->chocolateTaste = kUntouched;
         engine::Scene* scene = startRecipeLine(c.cakeType);
         ASSERT_NE(scene, nullptr);
-        EXPECT_TRUE(sceneIsStep(scene, c.firstScene)) << "expected " << c.firstScene;
+        EXPECT_TRUE(holdsStep(scene, c.firstScene)) << "expected " << c.firstScene;
         EXPECT_EQ(game->brownieTaste, c.brownieTaste);
         EXPECT_EQ(game->presetTaste, c.presetTaste);
         EXPECT_EQ(game->chocolateTaste, c.chocolateTaste);

@@ -47,7 +47,7 @@ TEST_F(ShopRoadTest, TheFirstCakeIsBoughtInTheShopAndNextLeadsIntoTheCheesecakeL
     EXPECT_EQ(owned(3), 2);
 
     tapNode(shop()->getToolBar()->getNextItem());
-    ASSERT_TRUE(stepUntil([&] { return !inTransition() && shop_testing::sceneIsStep(runningScene(), "CK_ChargingHandleScene"); }, 3.0))
+    ASSERT_TRUE(stepUntil([&] { return !inTransition() && shop_testing::holdsStep(runningScene(), "CK_ChargingHandleScene"); }, 3.0))
         << "shop: Next leads into the cheesecake line";
 }
 

@@ -14,28 +14,14 @@
 #include "hall/CH_CommonTopToolBarLayer.h"
 #include "hall/CH_MaterialScrollView.h"
 #include "hall/CH_PrepareMaterialScene.h"
-#include "recipes/common/StepStandInScene.h"
 
 #include <string>
-#include <typeinfo>
 
 namespace shop_testing {
 
 using testing_support::findNode;
 
-// True when the subtree holds a node of the class `className`, or the stand-in step named
-// after it (a line's first scene before and after the real step lands).
-inline bool sceneIsStep(engine::Node* node, const std::string& className) {
-    if (!node) return false;
-    if (auto* standIn = dynamic_cast<StepStandInScene*>(node))
-        if (standIn->getStepName() == className) return true;
-    const std::string dynamicName = typeid(*node).name();
-    const std::string::size_type at = dynamicName.find(className);
-    if (at != std::string::npos && at + className.size() == dynamicName.size()) return true;
-    for (const auto& child : node->getChildren())
-        if (sceneIsStep(child.get(), className)) return true;
-    return false;
-}
+using testing_support::holdsStep;
 
 class ShopTest : public testing_support::PlayTest {
 protected:

@@ -71,8 +71,7 @@ std::string DownloadTest::pngBytes(int width, int height, unsigned char r, unsig
     TempFolder folder;
     const std::string path = folder.file("picture.png");
     if (!image || !image->saveToFile(path)) return std::string();
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return readFile(path);
 }
 
 }  // namespace download_test
