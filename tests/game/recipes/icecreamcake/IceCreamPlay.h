@@ -31,10 +31,7 @@ protected:
     void playIceCreamMould() {
         auto* mould = stepUntilRunning<IC_FillingMoldScene>(2);
         ASSERT_NE(mould, nullptr) << "mould: the step is not running";
-        ASSERT_TRUE(stepUntil([&] { return mould->getStage() == MouldFillingStep::Stage::Waiting; }, 1))
-            << "mould: the bowl never arrived";
-        ASSERT_TRUE(tiltLeftUntil([&] { return mould->getStage() == MouldFillingStep::Stage::Pouring; }, 2))
-            << "mould: tilting did not pour";
+        ASSERT_NO_FATAL_FAILURE(pourIntoMould(mould));
         ASSERT_TRUE(pressNext(mould, 4)) << "mould: no Next after the pour";
     }
 
