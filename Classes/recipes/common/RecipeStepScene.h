@@ -88,8 +88,9 @@ protected:
 
     // A new plain layer anchored with `anchoring` at the fit scale of the design size.
     engine::RefPtr<engine::Layer> makeSubLayer(Anchoring anchoring) const;
-    // The first half of every step factory: the unused textures dropped, a scene with the
-    // background picture at z 0 and `layer` at `layerZ`; null when a part is missing.
+    // The first half of every step factory: a scene with the background picture at z 0 and
+    // `layer` at `layerZ`; null when a part is missing. The factory drops the unused textures
+    // itself, before it makes the layer.
     static engine::Scene* beginScene(const char* background, RecipeStepScene* layer, int layerZ = 1);
     // The tool bar of every recipe scene (no level, lowered, no Back), its Next hidden, at
     // z 5 in the scene, kept in topToolBar.

@@ -38,8 +38,8 @@ protected:
 };
 
 TEST_F(CheesecakeHostScriptTest, EveryScreenshotShowsTheSceneItNamesAndTheStoreEndsAsTheHostExpects) {
-    std::vector<std::string> script = recipes_test::hostHereDocument("cheesecake/road.txt");
-    const std::vector<std::string> steps = recipes_test::hostHereDocument("cheesecake/steps.txt");
+    std::vector<std::string> script = testing_support::hostScriptLines("cheesecake/road.txt");
+    const std::vector<std::string> steps = testing_support::hostScriptLines("cheesecake/steps.txt");
     ASSERT_GT(script.size(), 10u);
     ASSERT_GT(steps.size(), 20u);
     script.insert(script.end(), steps.begin(), steps.end());

@@ -185,13 +185,8 @@ protected:
         auto* decorate = stepUntilRunning<CK_OrnamentCakeScene>(2);
         ASSERT_NE(decorate, nullptr) << "decorate: the step is not running";
         ASSERT_NE(decorate->getNextItem(), nullptr) << "decorate: no Next";
-        tapNode(decorate->getNextItem());
-        ASSERT_TRUE(stepUntil([&] { return decorate->getStage() == CK_OrnamentCakeScene::Stage::Finished; }, 5))
-            << "decorate: the reward never arrived";
-        stepSeconds(0.3);
-        engine::Node* ok = testing_support::findByPicture(decorate->getFinishDialog(), "UiHall/ui_done_1.png");
-        ASSERT_NE(ok, nullptr) << "decorate: the finish dialog has no OK";
-        tapNode(ok);
+        ASSERT_NO_FATAL_FAILURE(finishDecorating(decorate, 5));
+        ASSERT_NO_FATAL_FAILURE(pressFinishOk(decorate));
     }
 
     // The hall orders the cake of the player's level; the shop, with everything owned, leads on.

@@ -1,5 +1,5 @@
-// Replays a script of the host's integration test in the game tests: the here-documents of
-// host/run-host-tests.sh.in read by file name, their store lines written to the settings
+// Replays a script of the host's integration test in the game tests (its here-documents read
+// with testing_support::hostScriptLines): their store lines written to the settings
 // store, and their commands (wait, tap, drag, tilt, back, screenshot) played at the host's window
 // size, the held tilt reported on every frame as the host does. A screenshot asks the test
 // which step is running, so each one must find the scene it names.
@@ -14,11 +14,6 @@
 #include <vector>
 
 namespace recipes_test {
-
-// The lines of the here-document that writes `file` in the host's test script.
-inline std::vector<std::string> hostHereDocument(const std::string& file) {
-    return testing_support::hostScriptLines(file);
-}
 
 class HostScriptReplayTest : public StepPlayTest {
 protected:

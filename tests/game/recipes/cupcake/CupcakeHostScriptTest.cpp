@@ -49,8 +49,8 @@ protected:
 };
 
 TEST_F(CupcakeHostScriptTest, EveryScreenshotShowsTheStepItNamesAndTheStoreEndsAsTheHostExpects) {
-    const std::vector<std::string> storeLines = recipes_test::hostHereDocument("cupcake/store.txt");
-    const std::vector<std::string> script = recipes_test::hostHereDocument("cupcake/play.txt");
+    const std::vector<std::string> storeLines = testing_support::hostScriptLines("cupcake/store.txt");
+    const std::vector<std::string> script = testing_support::hostScriptLines("cupcake/play.txt");
     ASSERT_GT(storeLines.size(), 4u);
     ASSERT_GT(script.size(), 30u);
     setFrameSize(480, 800);

@@ -42,7 +42,7 @@ protected:
 };
 
 TEST_F(DonutHostScriptTest, EveryScreenshotShowsTheSceneItNamesAndTheStoreEndsAsTheHostExpects) {
-    const std::vector<std::string> script = recipes_test::hostHereDocument("donut/play.txt");
+    const std::vector<std::string> script = testing_support::hostScriptLines("donut/play.txt");
     ASSERT_GT(script.size(), 30u);
     setFrameSize(480, 800);
     // The store the host test writes before the run.

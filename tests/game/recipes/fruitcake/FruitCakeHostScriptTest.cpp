@@ -37,7 +37,7 @@ protected:
 };
 
 TEST_F(FruitCakeHostScriptTest, EveryScreenshotShowsTheSceneItNamesAndTheStoreEndsAsTheHostExpects) {
-    const std::vector<std::string> script = recipes_test::hostHereDocument("fruit/play.txt");
+    const std::vector<std::string> script = testing_support::hostScriptLines("fruit/play.txt");
     ASSERT_GT(script.size(), 30u);
     setFrameSize(480, 800);
     // The store the host test writes before the run.

@@ -56,8 +56,8 @@ protected:
 };
 
 TEST_F(IceCreamHostScriptTest, EveryScreenshotShowsTheStepItNamesAndTheStoreEndsAsTheHostExpects) {
-    const std::vector<std::string> storeLines = recipes_test::hostHereDocument("icecake/store.txt");
-    const std::vector<std::string> script = recipes_test::hostHereDocument("icecake/play.txt");
+    const std::vector<std::string> storeLines = testing_support::hostScriptLines("icecake/store.txt");
+    const std::vector<std::string> script = testing_support::hostScriptLines("icecake/play.txt");
     ASSERT_GT(storeLines.size(), 4u);
     ASSERT_GT(script.size(), 30u);
     setFrameSize(480, 800);

@@ -3,6 +3,7 @@
 // fails naming the step and the action that got no response.
 #pragma once
 
+#include "../common/DecoratePlay.h"
 #include "../common/MixingPlay.h"
 
 #include "engine/scene/Layer.h"
@@ -18,7 +19,7 @@
 
 namespace recipes_test {
 
-class IceCreamPlayTest : public virtual MixingPlayTest {
+class IceCreamPlayTest : public virtual MixingPlayTest, public virtual DecorateMovesTest {
 protected:
     // Every stage of the cheesecake's mixing, then Next.
     void playIceCreamMixing() {
@@ -31,10 +32,7 @@ protected:
     void playIceCreamMould() {
         auto* mould = stepUntilRunning<IC_FillingMoldScene>(2);
         ASSERT_NE(mould, nullptr) << "mould: the step is not running";
-        ASSERT_TRUE(stepUntil([&] { return mould->getStage() == MouldFillingStep::Stage::Waiting; }, 1))
-            << "mould: the bowl never arrived";
-        ASSERT_TRUE(tiltLeftUntil([&] { return mould->getStage() == MouldFillingStep::Stage::Pouring; }, 2))
-            << "mould: tilting did not pour";
+        ASSERT_NO_FATAL_FAILURE(pourIntoMould(mould));
         ASSERT_TRUE(pressNext(mould, 4)) << "mould: no Next after the pour";
     }
 
@@ -74,13 +72,8 @@ protected:
         stepSeconds(0.4);
         ASSERT_NE(decorate->getPendingTopping(), nullptr) << "decorate: no topping";
         dropOn(decorate->getPendingTopping(), to);
-        tapNode(decorate->getNextItem());
-        ASSERT_TRUE(stepUntil([&] { return decorate->getStage() == CK_OrnamentCakeScene::Stage::Finished; }, 6))
-            << "decorate: the reward never arrived";
-        stepSeconds(0.3);
-        engine::Node* ok = testing_support::findByPicture(decorate->getFinishDialog(), "UiHall/ui_done_1.png");
-        ASSERT_NE(ok, nullptr) << "decorate: the finish dialog has no OK";
-        tapNode(ok);
+        ASSERT_NO_FATAL_FAILURE(finishDecorating(decorate));
+        ASSERT_NO_FATAL_FAILURE(pressFinishOk(decorate));
     }
 
     // The door closes by itself; Next.
