@@ -7,27 +7,13 @@
 #include "engine/ui/MenuItemImage.h"
 #include "foundation/GameSharedService.h"
 #include "recipes/cheesecake/CK_SelectCakeScene.h"
-#include "recipes/common/StepStandInScene.h"
 
 #include <string>
-#include <typeinfo>
 
 namespace {
 
 using testing_support::findAllByPicture;
-
-// The scene holds the step `className`, or the stand-in named after it.
-bool holdsStep(engine::Node* node, const std::string& className) {
-    if (!node) return false;
-    if (auto* standIn = dynamic_cast<StepStandInScene*>(node))
-        if (standIn->getStepName() == className) return true;
-    const std::string name = typeid(*node).name();
-    if (name.size() >= className.size() && name.compare(name.size() - className.size(), className.size(), className) == 0)
-        return true;
-    for (const auto& child : node->getChildren())
-        if (holdsStep(child.get(), className)) return true;
-    return false;
-}
+using testing_support::holdsStep;
 
 class SelectCakeSceneTest : public testing_support::PlayTest {
 protected:
