@@ -5,6 +5,7 @@
 #include "minigames/MiniGameFoodTransferScene.h"
 #include "minigames/MiniGameGetIcecreamScene.h"
 #include "minigames/MiniGameJumpLadderScene.h"
+#include "minigames/MiniGameTurnOverMeatScene.h"
 
 #include <array>
 
@@ -16,7 +17,7 @@ std::array<MiniGameIdSwitch::SceneFactory, MiniGameIdSwitch::kLastId>& table() {
         &MiniGameChangeColorScene::scene,   // 2 change colour
         &MiniGameGetIcecreamScene::scene,   // 3 ice-cream stack
         &MiniGameJumpLadderScene::scene,    // 4 ladder
-        nullptr,                            // 5
+        &MiniGameTurnOverMeatScene::scene,  // 5 turn the meat
         nullptr,                            // 6
         nullptr,                            // 7
         nullptr,                            // 8

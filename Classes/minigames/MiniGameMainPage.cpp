@@ -17,6 +17,7 @@
 #include "foundation/WVAD.h"
 #include "minigames/MiniGameBgLayer.h"
 #include "minigames/MiniGameGlobals.h"
+#include "minigames/MiniGameIdSwitch.h"
 #include "minigames/MiniGameImageLabelSprite.h"
 #include "minigames/MiniGameLevel.h"
 #include "minigames/MiniGameReminder.h"
@@ -197,8 +198,14 @@ void MiniGameMainPage::selectCellInScrollItemMenuCallFunc(engine::Ref* sender) {
         }
         return;
     }
-    targetScore = target[id - 1];
-    engine::Director::getInstance()->pushScene(MiniGameReminder::scene(id));
+    openGame(id);
+}
+
+void MiniGameMainPage::openGame(int gameId) {
+    if (gameId < MiniGameIdSwitch::kFirstId || gameId > MiniGameIdSwitch::kLastId) return;
+    globle_GameId = gameId;
+    targetScore = target[gameId - 1];
+    engine::Director::getInstance()->pushScene(MiniGameReminder::scene(gameId));
 }
 
 void MiniGameMainPage::closeMainPage(engine::Ref* sender) {

@@ -29,8 +29,8 @@ engine::Scene* MiniGamePlayLayer::createGameScene(const char* backdrop) {
     return scene;
 }
 
-void MiniGamePlayLayer::addTopBar(engine::Scene* scene, int z) {
-    if (MiniGameCommomBgLayer* bar = MiniGameCommomBgLayer::creatUILayer(true, 45)) {
+void MiniGamePlayLayer::addTopBar(engine::Scene* scene, int z, int seconds) {
+    if (MiniGameCommomBgLayer* bar = MiniGameCommomBgLayer::creatUILayer(true, seconds)) {
         uiLayer = bar;
         scene->addChild(bar, z);
     }
@@ -74,7 +74,7 @@ void MiniGamePlayLayer::endPlay() {
 int MiniGamePlayLayer::coinsForScore(int points) const { return MiniGameHubPayout::coinsFor(globle_GameId, points); }
 
 void MiniGamePlayLayer::ToResult() {
-    if (score > highScore) {
+    if (beatsHighScore(score)) {
         highScore = score;
         engine::SettingsStore& store = engine::SettingsStore::instance();
         store.setIntegerForKey(highScoreKey, highScore);

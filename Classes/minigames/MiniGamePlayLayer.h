@@ -49,9 +49,9 @@ protected:
     // The start of a game's scene factory: a new scene with the game's full-window
     // backdrop (when it loads) at z -2.
     static engine::Scene* createGameScene(const char* backdrop);
-    // The 45 s top bar on `scene` at `z`, fed by this game's clock (nothing when it
-    // cannot be built).
-    void addTopBar(engine::Scene* scene, int z);
+    // The top bar (clock starting at `seconds`) on `scene` at `z`, fed by this game's
+    // clock (nothing when it cannot be built).
+    void addTopBar(engine::Scene* scene, int z, int seconds = 45);
 
     // One frame of the clock without its end: true on the last frame.
     bool advanceClock();
@@ -61,6 +61,9 @@ protected:
     void addGameOver();
     // The coins `score` wins: the hub's rule for the game last chosen.
     virtual int coinsForScore(int points) const;
+    // Whether `points` is stored as the new best score: strictly above it, unless a game
+    // also rewrites an equal one.
+    virtual bool beatsHighScore(int points) const { return points > highScore; }
 
     int gameState = 0;
     int frameCount = 0;

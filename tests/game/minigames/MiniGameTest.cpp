@@ -18,6 +18,7 @@
 #include "minigames/MiniGameResult.h"
 #include "minigames/MiniGameScrollView.h"
 #include "minigames/MiniGameSharedService.h"
+#include "minigames/MiniGameTapLayer.h"
 
 #include <string>
 
@@ -50,6 +51,16 @@ void MiniGameTest::expectPayout(MiniGamePlayLayer* game, int points, int coins, 
 MiniGamePlayLayer* MiniGameTest::startFromHub(MiniGameMainPage* page, int id) {
     tapNode(hubCell(page, id));
     step();
+    return startFromHowToPlay();
+}
+
+MiniGamePlayLayer* MiniGameTest::startThroughSwitch(int id) {
+    MiniGameMainPage::openGame(id);
+    step();
+    return startFromHowToPlay();
+}
+
+MiniGamePlayLayer* MiniGameTest::startFromHowToPlay() {
     auto* reminder = findNode<MiniGameReminder>(runningScene());
     if (!reminder || !reminder->getStartItem()) {
         ADD_FAILURE() << "no how-to-play page with a start button";
@@ -62,6 +73,12 @@ MiniGamePlayLayer* MiniGameTest::startFromHub(MiniGameMainPage* page, int id) {
         return nullptr;
     }
     EXPECT_EQ(director().getSceneCount(), 3u);
+    // A tap-started game waits for its first touch.
+    if (stepUntil([&] { return game->getGameState() == 0; }, 1)) return game;
+    if (findNode<MiniGameTapLayer>(runningScene())) {
+        input().tap(engine::Point(160, 240));
+        step();
+    }
     if (!stepUntil([&] { return game->getGameState() == 0; }, 5)) {
         ADD_FAILURE() << "the game did not start";
         return nullptr;

@@ -62,6 +62,12 @@ protected:
     // From the hub's cell of game `id` through the how-to-play page's start button to the
     // game, playing (a failure and null when a step of the way is missing).
     MiniGamePlayLayer* startFromHub(MiniGameMainPage* page, int id);
+    // Game `id` (1 to 8) opened over the hub as a cell opens it (the games without a cell
+    // are entered so), through its how-to-play page's start button, playing.
+    MiniGamePlayLayer* startThroughSwitch(int id);
+    // From a how-to-play page to its game, playing (after the first touch when it starts
+    // on a tap).
+    MiniGamePlayLayer* startFromHowToPlay();
     // The game-over panel's OK, then, 0.6 s later, the result's Done.
     void closeGameOverAndResult(MiniGameGameOver* over);
     // After Done: the caller and a fresh hub are left, whose coin bar, once interactive,
