@@ -2,6 +2,7 @@
 #include "minigames/MiniGameIdSwitch.h"
 
 #include "minigames/MiniGameChangeColorScene.h"
+#include "minigames/MiniGameFishingScene.h"
 #include "minigames/MiniGameFoodTransferScene.h"
 #include "minigames/MiniGameGetIcecreamScene.h"
 #include "minigames/MiniGameJumpLadderScene.h"
@@ -19,7 +20,7 @@ std::array<MiniGameIdSwitch::SceneFactory, MiniGameIdSwitch::kLastId>& table() {
         &MiniGameJumpLadderScene::scene,    // 4 ladder
         &MiniGameTurnOverMeatScene::scene,  // 5 turn the meat
         nullptr,                            // 6
-        nullptr,                            // 7
+        &MiniGameFishingScene::scene,       // 7 fishing
         nullptr,                            // 8
     };
     return factories;

@@ -4,11 +4,14 @@
 
 #include "HubGamePlayers.h"
 
+class MiniGameFishingScene;
 class MiniGameTurnOverMeatScene;
 
 namespace minigame_testing {
 
 // The arrow under the steak whenever it lies in its pan.
 void playTurnOverMeatFrame(MiniGameTurnOverMeatScene* game, const TapNode& tap);
+// A touch on the sea whenever the swinging hook points nearly straight down.
+void playFishingFrame(MiniGameFishingScene* game, const TapNode& tap);
 
 }  // namespace minigame_testing

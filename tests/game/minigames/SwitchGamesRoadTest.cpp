@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "hall/CK_StartScene.h"
 #include "jni/EngineHost.h"
+#include "minigames/MiniGameFishingScene.h"
 #include "minigames/MiniGameGameOver.h"
 #include "minigames/MiniGameGlobals.h"
 #include "minigames/MiniGameIdSwitch.h"
@@ -37,6 +38,7 @@ protected:
     void playFrame(MiniGamePlayLayer* game) {
         minigame_testing::TapNode tap = [this](const engine::Node* node) { tapNode(node); };
         if (auto* meat = dynamic_cast<MiniGameTurnOverMeatScene*>(game)) minigame_testing::playTurnOverMeatFrame(meat, tap);
+        if (auto* fishing = dynamic_cast<MiniGameFishingScene*>(game)) minigame_testing::playFishingFrame(fishing, tap);
     }
 };
 
@@ -71,7 +73,8 @@ TEST_P(SwitchGamesRoadTest, TheSwitchOpensTheGameWhichPlaysToItsResultAndPaysInt
 
 INSTANTIATE_TEST_SUITE_P(
     EverySwitchGame, SwitchGamesRoadTest,
-    testing::Values(SwitchGame{5, "TurnOverMeat", MiniGameTurnOverMeatScene::kHighScoreKey, [](int s) { return s; }}),
+    testing::Values(SwitchGame{5, "TurnOverMeat", MiniGameTurnOverMeatScene::kHighScoreKey, [](int s) { return s; }},
+                    SwitchGame{7, "Fishing", MiniGameFishingScene::kHighScoreKey, [](int s) { return s / 2; }}),
     [](const testing::TestParamInfo<SwitchGame>& info) { return std::string(info.param.name); });
 
 // The desktop host's start on a mini-game: the start scene, the hub over it and the game's
