@@ -179,14 +179,7 @@ TEST_F(CakePopDisplayTest, DrawingRoundTripKeepsOneDoodleOverTwoVisits) {
     engine::Node* previous = display->getDoodleNode();
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE(round);
-        engine::Scene* own = runningScene();
-        tapNode(display->getDrawItem());
-        ASSERT_TRUE(stepUntil([&] { return runningScene() != own && !inTransition(); }, 2)) << "no drawing scene";
-        EXPECT_NE(content->getParent(), display->getContentLayer());
-        input().drag({60, 100}, {200, 100}, 10);
-        input().pressBack();
-        ASSERT_TRUE(stepUntil([&] { return runningScene() == own; }, 3)) << "the drawing scene did not pop";
-        step();
+        ASSERT_TRUE(drawOneStroke(display->getDrawItem()));
         EXPECT_EQ(content->getParent(), display->getContentLayer());
         EXPECT_EQ(content->getPosition(), engine::Point(160, 240));
         EXPECT_EQ(display->getBackdrop()->getParent(), display->getParent());
