@@ -5,6 +5,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Layer.h"
 #include "hall/DisplayScene.h"
+#include "recipes/chocolate/ChocolateLine.h"
 
 const ToppingDecorateLook Choc_DecorateScene::kChocolateLook = {
     .decorate =
@@ -24,7 +25,7 @@ const ToppingDecorateLook Choc_DecorateScene::kChocolateLook = {
          .firstTabTag = 1000000},
     .backdrop = "Uicommon/bjt_bjt_3.jpg",
     .tipKey = "decorate_popcake",
-    .next = {"Chocolate/ui_next.png", "Chocolate/ui_next1.png", nullptr, {1, 0}, {0, 0}, {0.95f, 0.05f}},
+    .next = &ChocolateLine::kNext,
     .tagBlocks = {3000000, 6000000, 9000000, 12000000},
     .toppingPlace = {0.5f, 0.7f},
     .toppingScale = {1, 1, 1, 1}};

@@ -26,7 +26,7 @@ struct ToppingDecorateLook {
     DecorateLook decorate;          // tabs, cells, lock rule, tab buttons, their row, sounds
     const char* backdrop;           // the scene's background picture
     const char* tipKey;             // the tip over the tabs until the first tab press; null: none
-    NextButtonLook next;            // visible from the start
+    const NextButtonLook* next;     // visible from the start
     int tagBlocks[4];               // a tab's first topping jumps to its block + 1; 0: tags run on
     engine::Point toppingPlace;     // a new topping, in fractions of the holder's size
     float toppingScale[4];          // a new topping of each tab
@@ -78,7 +78,7 @@ protected:
     // The newest topping no longer follows a finger.
     void freezeNewestTopping();
 
-    const NextButtonLook& nextButtonLook() const override { return family.next; }
+    const NextButtonLook& nextButtonLook() const override { return *family.next; }
     void loadingUIContentController() override;
     // No render textures in the model.
     void initRenderTextureLayer() override {}
