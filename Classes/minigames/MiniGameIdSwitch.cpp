@@ -1,6 +1,7 @@
 // MiniGameIdSwitch: the table of landed games. A new game adds its row here.
 #include "minigames/MiniGameIdSwitch.h"
 
+#include "minigames/MiniGameBirdFlyScene.h"
 #include "minigames/MiniGameChangeColorScene.h"
 #include "minigames/MiniGameFishingScene.h"
 #include "minigames/MiniGameFoodTransferScene.h"
@@ -19,7 +20,7 @@ std::array<MiniGameIdSwitch::SceneFactory, MiniGameIdSwitch::kLastId>& table() {
         &MiniGameGetIcecreamScene::scene,   // 3 ice-cream stack
         &MiniGameJumpLadderScene::scene,    // 4 ladder
         &MiniGameTurnOverMeatScene::scene,  // 5 turn the meat
-        nullptr,                            // 6
+        &MiniGameBirdFlyScene::scene,       // 6 bird
         &MiniGameFishingScene::scene,       // 7 fishing
         nullptr,                            // 8
     };

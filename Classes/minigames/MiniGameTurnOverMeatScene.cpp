@@ -23,13 +23,7 @@ const char* path(const char* file) { return MiniGameUtil::getTrunOverMeatPath(fi
 engine::Scene* MiniGameTurnOverMeatScene::scene() {
     engine::Scene* scene = createGameScene(path("bj_cf.png"));
     MiniGameTurnOverMeatScene* game = create();
-    if (!game) return scene;
-    game->addTopBar(scene, 5);
-    scene->addChild(game, 0);
-    MiniGameUtil::scaleLayerToMiddleBottom(game->bottomLayer.get(), game->designSize);
-    scene->addChild(game->bottomLayer.get(), 2);
-    game->initCountDownLayer();
-    return scene;
+    return game ? game->finishBottomLayerScene(scene, game->bottomLayer.get()) : scene;
 }
 
 MiniGameTurnOverMeatScene* MiniGameTurnOverMeatScene::create() {

@@ -86,6 +86,30 @@ MiniGamePlayLayer* MiniGameTest::startFromHowToPlay() {
     return game;
 }
 
+void MiniGameTest::playRoundToPayout(MiniGamePlayLayer* game, const std::function<void()>& playFrame,
+                                     const std::function<int(int)>& payoutOf, const char* highScoreKey,
+                                     engine::Scene* caller) {
+    ASSERT_NE(game, nullptr);
+    while (game->getGameState() == 0) {
+        playFrame();
+        step();
+    }
+    MiniGameGameOver* over = nullptr;
+    ASSERT_TRUE(stepUntil([&] { return (over = findNode<MiniGameGameOver>(runningScene())) != nullptr; }, 2));
+    stepSeconds(0.5);
+    // What is still under way when play ends (a jump, a catch) may still score: the score
+    // is the one OK hands over.
+    const int score = game->getScore();
+    EXPECT_GT(score, 0);
+    const int payout = payoutOf(score);
+    EXPECT_GT(payout, 0);
+    closeGameOverAndResult(over);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(store().getIntegerForKey("My_Coins", 0), 80 + payout);
+    EXPECT_EQ(store().getIntegerForKey(highScoreKey, 0), score);
+    expectBackInHubWith(caller, 80 + payout);
+}
+
 void MiniGameTest::closeGameOverAndResult(MiniGameGameOver* over) {
     ASSERT_NE(over, nullptr);
     tapNode(over->getOkItem());

@@ -4,6 +4,7 @@
 
 #include "HubGamePlayers.h"
 
+class MiniGameBirdFlyScene;
 class MiniGameFishingScene;
 class MiniGameTurnOverMeatScene;
 
@@ -11,6 +12,9 @@ namespace minigame_testing {
 
 // The arrow under the steak whenever it lies in its pan.
 void playTurnOverMeatFrame(MiniGameTurnOverMeatScene* game, const TapNode& tap);
+// A finger down while the bird is in the lower half of the window, lifted above it;
+// `finger(true)` puts it down, `finger(false)` lifts it.
+void playBirdFlyFrame(MiniGameBirdFlyScene* game, const std::function<void(bool)>& finger);
 // A touch on the sea whenever the swinging hook points nearly straight down.
 void playFishingFrame(MiniGameFishingScene* game, const TapNode& tap);
 

@@ -9,8 +9,8 @@
 #include "engine/scene/Scene.h"
 #include "hall/CK_StartScene.h"
 #include "jni/EngineHost.h"
+#include "minigames/MiniGameBirdFlyScene.h"
 #include "minigames/MiniGameFishingScene.h"
-#include "minigames/MiniGameGameOver.h"
 #include "minigames/MiniGameGlobals.h"
 #include "minigames/MiniGameIdSwitch.h"
 #include "minigames/MiniGameMainPage.h"
@@ -39,7 +39,18 @@ protected:
         minigame_testing::TapNode tap = [this](const engine::Node* node) { tapNode(node); };
         if (auto* meat = dynamic_cast<MiniGameTurnOverMeatScene*>(game)) minigame_testing::playTurnOverMeatFrame(meat, tap);
         if (auto* fishing = dynamic_cast<MiniGameFishingScene*>(game)) minigame_testing::playFishingFrame(fishing, tap);
+        if (auto* bird = dynamic_cast<MiniGameBirdFlyScene*>(game)) minigame_testing::playBirdFlyFrame(bird, finger);
     }
+    // A second finger at the window's left, put down and lifted (the first one taps).
+    std::function<void(bool)> finger = [this](bool down) {
+        if (down == fingerDown) return;
+        fingerDown = down;
+        if (down)
+            input().touchDown(engine::Point(40, 300), 1);
+        else
+            input().touchUp(engine::Point(40, 300), 1);
+    };
+    bool fingerDown = false;
 };
 
 TEST_P(SwitchGamesRoadTest, TheSwitchOpensTheGameWhichPlaysToItsResultAndPaysIntoThePurse) {
@@ -53,27 +64,13 @@ TEST_P(SwitchGamesRoadTest, TheSwitchOpensTheGameWhichPlaysToItsResultAndPaysInt
     EXPECT_EQ(globle_GameId, g.id);
     EXPECT_EQ(targetScore, target[g.id - 1]);
 
-    while (game->getGameState() == 0) {
-        playFrame(game);
-        step();
-    }
-    MiniGameGameOver* over = nullptr;
-    ASSERT_TRUE(stepUntil([&] { return (over = findNode<MiniGameGameOver>(runningScene())) != nullptr; }, 2));
-    stepSeconds(0.5);
-    const int score = game->getScore();
-    EXPECT_GT(score, 0);
-    const int payout = g.payout(score);
-    EXPECT_GT(payout, 0);
-    closeGameOverAndResult(over);
-    ASSERT_FALSE(HasFatalFailure());
-    EXPECT_EQ(store().getIntegerForKey("My_Coins", 0), 80 + payout);
-    EXPECT_EQ(store().getIntegerForKey(g.highScoreKey, 0), score);
-    expectBackInHubWith(caller, 80 + payout);
+    playRoundToPayout(game, [&] { playFrame(game); }, g.payout, g.highScoreKey, caller);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     EverySwitchGame, SwitchGamesRoadTest,
     testing::Values(SwitchGame{5, "TurnOverMeat", MiniGameTurnOverMeatScene::kHighScoreKey, [](int s) { return s; }},
+                    SwitchGame{6, "BirdFly", MiniGameBirdFlyScene::kHighScoreKey, [](int s) { return s / 40; }},
                     SwitchGame{7, "Fishing", MiniGameFishingScene::kHighScoreKey, [](int s) { return s / 2; }}),
     [](const testing::TestParamInfo<SwitchGame>& info) { return std::string(info.param.name); });
 
