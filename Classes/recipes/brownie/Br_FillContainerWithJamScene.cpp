@@ -31,15 +31,6 @@ const StepSkeleton kSkeleton = {
 
 const char* brownie(const char* file) { return BrownieLine::brownie(file); }
 
-// A picture on its container's own origin.
-engine::Sprite* onOrigin(engine::Node* parent, const std::string& picture, int z) {
-    engine::Sprite* part = StepPictures::sprite(picture.c_str());
-    part->setAnchorPoint(engine::Point(0, 0));
-    part->setPosition(0, 0);
-    parent->addChild(part, z);
-    return part;
-}
-
 }  // namespace
 
 engine::Scene* Br_FillContainerWithJamScene::scene() { return sceneOf<Br_FillContainerWithJamScene>(); }
@@ -74,15 +65,11 @@ engine::Point Br_FillContainerWithJamScene::offRight(const engine::Node* sprite)
 
 void Br_FillContainerWithJamScene::readyToPourOil() {
     stage = Stage::OilArriving;
-    oilBottle = KRPourOutAccelerateSprite::spriteWithFileName(brownie("tjyl_yp_1.png"));
+    oilBottle = BrownieLine::pourContainer(brownie("tjyl_yp_1.png"), this, -100);
     if (!oilBottle) return;
     oilBottle->setPosition(offRight(oilBottle));
-    oilBottle->setDelegate(this);
-    oilBottle->setPourOutAngleRange(0, -100, 0);
     getBottomLayer()->addChild(oilBottle, 4);
-    oilBottle->setTouchEnabled(false);
-    oilBottle->setAccelerometerEnabled(false);
-    oilStream = onOrigin(oilBottle, brownie("tjyl_yp_3.png"), 0);
+    oilStream = StepPictures::onOrigin(oilBottle, brownie("tjyl_yp_3.png"), 0);
     oilStream->setOpacity(0);
 
     oilInTin = StepPictures::childOf(tinSprite, brownie("tjyl_yp_6.png"), 2, {0.515f, 0.5f});
@@ -127,17 +114,13 @@ void Br_FillContainerWithJamScene::stopToPourOilCallFunc(engine::Node* bottle) {
 void Br_FillContainerWithJamScene::readyToPourJam() {
     stage = Stage::BatterArriving;
     const int k = chocolateNumber;
-    batterBowl = KRPourOutAccelerateSprite::spriteWithFileName(brownie("tjyl_tjyl_1.png"));
+    batterBowl = BrownieLine::pourContainer(brownie("tjyl_tjyl_1.png"), this, -60);
     if (!batterBowl) return;
     batterBowl->setPosition(offRight(batterBowl));
-    batterBowl->setDelegate(this);
-    batterBowl->setPourOutAngleRange(0, -60, 0);
     getBottomLayer()->addChild(batterBowl, 4);
-    batterBowl->setTouchEnabled(false);
-    batterBowl->setAccelerometerEnabled(false);
-    batterBowlFront = onOrigin(batterBowl, brownie("tjyl_tjyl_2.png"), 2);
-    batterInBowl = onOrigin(batterBowl, Br_TastePictures::numbered("tjyl_jamInPot_%d.png", k), 1);
-    batterStream = onOrigin(batterBowl, Br_TastePictures::numbered("tjyl_jam_liquid_%d.png", k), 3);
+    batterBowlFront = StepPictures::onOrigin(batterBowl, brownie("tjyl_tjyl_2.png"), 2);
+    batterInBowl = StepPictures::onOrigin(batterBowl, Br_TastePictures::numbered("tjyl_jamInPot_%d.png", k).c_str(), 1);
+    batterStream = StepPictures::onOrigin(batterBowl, Br_TastePictures::numbered("tjyl_jam_liquid_%d.png", k).c_str(), 3);
     batterStream->setOpacity(0);
 
     fillingSprite = StepPictures::childOf(tinSprite, Br_TastePictures::fillingPicture(taste), 1, {0.515f, 0.5f});

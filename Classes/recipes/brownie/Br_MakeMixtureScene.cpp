@@ -93,14 +93,10 @@ void Br_MakeMixtureScene::readyToPourPowder() {
     stage = Stage::Flour;
     const engine::Point bowl = bowlSprite->getPosition();
     const engine::Size bs = bowlSprite->getContentSize();
-    flourBag = KRPourOutAccelerateSprite::spriteWithFileName(ui("cl_cl.png"));
+    flourBag = BrownieLine::pourContainer(ui("cl_cl.png"), this, -90);
     if (!flourBag) return;
     flourBag->setPosition(offRight(flourBag, bowl.y + 0.6f * bs.height));
-    flourBag->setDelegate(this);
-    flourBag->setPourOutAngleRange(0, -90, 0);
     getBottomLayer()->addChild(flourBag, 10);
-    flourBag->setTouchEnabled(false);
-    flourBag->setAccelerometerEnabled(false);
 
     flourStream = StepPictures::childOf(flourBag, ui("cl_cl_1.png"), -1, {0.2f, 1.0f});
     flourStream->setAnchorPoint(engine::Point(0, 0.9f));
@@ -186,20 +182,24 @@ void Br_MakeMixtureScene::dropEgg(KRTouchableSprite* egg) {
     rowFreed();
 }
 
+void Br_MakeMixtureScene::takeFromRow(KRTouchableSprite*& item) {
+    setRowTouch(false, item);
+    item->removeFromParentAndCleanup(true);
+    item = nullptr;
+}
+
+engine::Point Br_MakeMixtureScene::overBowlInRow(float x, float above) const {
+    const engine::Point bowl = bowlSprite->getPosition();
+    return LayerSpace::convert(engine::Point(x, bowl.y + 0.5f * bowlSprite->getContentSize().height + above),
+                               getBottomLayer(), getTopLayer());
+}
+
 // The bottle takes the place of the touched vanilla at once, over the bowl.
 void Br_MakeMixtureScene::takeVanilla() {
-    setRowTouch(false, vanillaDrag);
-    vanillaDrag->removeFromParentAndCleanup(true);
-    vanillaDrag = nullptr;
-    const engine::Point bowl = bowlSprite->getPosition();
-    const engine::Size bs = bowlSprite->getContentSize();
-
-    vanillaBottle = KRPourOutAccelerateSprite::spriteWithFileName(ui("zzyl_xcj.png"));
+    takeFromRow(vanillaDrag);
+    vanillaBottle = BrownieLine::pourContainer(ui("zzyl_xcj.png"), this, -130);
     if (!vanillaBottle) return;
-    vanillaBottle->setPosition(LayerSpace::convert(engine::Point(0.7f * size.width, bowl.y + 0.5f * bs.height),
-                                                   getBottomLayer(), getTopLayer()));
-    vanillaBottle->setDelegate(this);
-    vanillaBottle->setPourOutAngleRange(0, -130, 0);
+    vanillaBottle->setPosition(overBowlInRow(0.7f * size.width, 0));
     getTopLayer()->addChild(vanillaBottle, 12);
     armAccelerateTool(vanillaBottle);
 
@@ -226,20 +226,12 @@ void Br_MakeMixtureScene::stopPourVanillaExtractCallfun(engine::Node* bottle) {
 
 // The shaker, upside down, takes the place of the touched sugar at once, over the bowl.
 void Br_MakeMixtureScene::takeSugar() {
-    setRowTouch(false, sugarDrag);
-    sugarDrag->removeFromParentAndCleanup(true);
-    sugarDrag = nullptr;
-    const engine::Point bowl = bowlSprite->getPosition();
-    const engine::Size bs = bowlSprite->getContentSize();
-
+    takeFromRow(sugarDrag);
     sugarShaker = KRShakeAccelerateSprite::spriteWithFileName(ui("cl_bt.png"));
     if (!sugarShaker) return;
     sugarShaken = false;
     sugarShaker->setRotation(180);
-    const float shakerHeight = sugarShaker->getContentSize().height;
-    sugarShaker->setPosition(LayerSpace::convert(
-        engine::Point(0.5f * size.width, bowl.y + 0.5f * bs.height + 0.3f * shakerHeight), getBottomLayer(),
-        getTopLayer()));
+    sugarShaker->setPosition(overBowlInRow(0.5f * size.width, 0.3f * sugarShaker->getContentSize().height));
     sugarShaker->setDelegate(this);
     getTopLayer()->addChild(sugarShaker, 12);
     armAccelerateTool(sugarShaker);
@@ -291,26 +283,17 @@ void Br_MakeMixtureScene::readyToPourJam() {
     const engine::Point bowl = bowlSprite->getPosition();
     const engine::Size bs = bowlSprite->getContentSize();
 
-    chocolatePan = KRPourOutAccelerateSprite::spriteWithFileName(ui("zzyl_pdg_1.png"));
+    chocolatePan = BrownieLine::pourContainer(ui("zzyl_pdg_1.png"), this, -50);
     if (!chocolatePan) return;
     chocolatePan->setPosition(offRight(chocolatePan, bowl.y + 0.6f * bs.height));
-    chocolatePan->setDelegate(this);
-    chocolatePan->setPourOutAngleRange(0, -50, 0);
     getBottomLayer()->addChild(chocolatePan, 10);
-    chocolatePan->setTouchEnabled(false);
-    chocolatePan->setAccelerometerEnabled(false);
 
-    // The pan's front, the chocolate inside and the stream, all on the pan's own origin.
-    auto onPan = [&](const std::string& picture, int z) {
-        engine::Sprite* part = StepPictures::sprite(picture.c_str());
-        part->setAnchorPoint(engine::Point(0, 0));
-        part->setPosition(0, 0);
-        chocolatePan->addChild(part, z);
-        return part;
-    };
-    onPan(ui("zzyl_pdg_2.png"), 2);
-    panChocolate = onPan(Br_TastePictures::numbered("zzyl_qkl_jam_%d.png", k), 1);
-    chocolateStream = onPan(Br_TastePictures::numbered("zzyl_chocolate_%d.png", k), 3);
+    // The pan's front, the chocolate inside and the stream.
+    StepPictures::onOrigin(chocolatePan, ui("zzyl_pdg_2.png"), 2);
+    panChocolate =
+        StepPictures::onOrigin(chocolatePan, Br_TastePictures::numbered("zzyl_qkl_jam_%d.png", k).c_str(), 1);
+    chocolateStream =
+        StepPictures::onOrigin(chocolatePan, Br_TastePictures::numbered("zzyl_chocolate_%d.png", k).c_str(), 3);
     chocolateStream->setVisible(false);
 
     chocolateSplash = addToBowl(Br_TastePictures::numbered("zzyl_cover_jam_%d.png", k).c_str(), 8, 0);

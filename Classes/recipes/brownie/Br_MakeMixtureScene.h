@@ -112,6 +112,10 @@ protected:
     void slideOutRight(engine::Node* sprite, engine::FiniteTimeAction* before, engine::SelCallFuncN done);
     void setRowTouch(bool enabled, const KRTouchableSprite* except = nullptr);
     KRTouchableSprite* makeRowItem(const char* picture, float x, int z, float scale);
+    // The touched row item leaves the row for good; the others wait meanwhile.
+    void takeFromRow(KRTouchableSprite*& item);
+    // A point `above` the top of the bowl at `x` (both in the bowl's layer), in the row's layer.
+    engine::Point overBowlInRow(float x, float above) const;
     engine::Sprite* addToBowl(const char* picture, int z, uint8_t opacity);
 
     Stage stage = Stage::Flour;

@@ -5,6 +5,9 @@
 
 #include "recipes/common/RecipeStepScene.h"
 
+class KRPourOutAccelerateSprite;
+class KRPourOutAccelerateSpriteDelegate;
+
 class BrownieLine {
 public:
     static const NextButtonLook kNext;
@@ -14,4 +17,10 @@ public:
     // "Brownie/<file>" and "Uicommon/<file>", valid until the frame ends.
     static const char* brownie(const char* file);
     static const char* uicommon(const char* file);
+
+    // A container that pours when turned anticlockwise to `pourAngle` (from and back to 0),
+    // reporting to `delegate`; its touch and tilt stay off until the step arms it. Null when
+    // the picture cannot be loaded.
+    static KRPourOutAccelerateSprite* pourContainer(const char* picture, KRPourOutAccelerateSpriteDelegate* delegate,
+                                                    float pourAngle);
 };

@@ -32,7 +32,7 @@ protected:
         if (step->getStage() == Batter::Stage::Granules) addGranules(step);
         return step->getStage() == Batter::Stage::Stirring ? step : nullptr;
     }
-    bool rowTouch(Batter* step, KRTouchableSprite* item) { return item && item->getTouchEnabled(); }
+    static bool takesTouch(const KRTouchableSprite* item) { return item && item->getTouchEnabled(); }
 };
 
 TEST_F(BatterStepTest, EggVanillaAndSugarInAnyOfTheSixOrdersBringTheChocolateOnlyAfterTheLast) {
@@ -73,8 +73,8 @@ TEST_F(BatterStepTest, AVanillaOrSugarTouchedOnceIsCommittedAndTheOthersWaitUnti
                                           : static_cast<engine::Node*>(step->getSugarShaker());
         ASSERT_NE(container, nullptr);
         EXPECT_GT(worldOf(container).y, bowlPoint(step).y);
-        EXPECT_FALSE(rowTouch(step, step->getEggDrag()));
-        EXPECT_FALSE(rowTouch(step, other));
+        EXPECT_FALSE(takesTouch(step->getEggDrag()));
+        EXPECT_FALSE(takesTouch(other));
         // The egg dragged onto the bowl meanwhile does not move.
         const engine::Point eggAt = step->getEggDrag()->getPosition();
         dropOn(step->getEggDrag(), bowlPoint(step));
@@ -84,8 +84,8 @@ TEST_F(BatterStepTest, AVanillaOrSugarTouchedOnceIsCommittedAndTheOthersWaitUnti
         ASSERT_TRUE(stepUntil([&] { return vanilla ? step->getVanillaBottle() == nullptr : step->getSugarShaker() == nullptr; },
                               6.0))
             << "the container never left";
-        EXPECT_TRUE(rowTouch(step, step->getEggDrag()));
-        EXPECT_TRUE(rowTouch(step, other));
+        EXPECT_TRUE(takesTouch(step->getEggDrag()));
+        EXPECT_TRUE(takesTouch(other));
     }
 }
 
