@@ -76,6 +76,11 @@ protected:
     // The next step's scene; null leaves the step where it is.
     virtual engine::Scene* nextStepScene() = 0;
     virtual const NextButtonLook& nextButtonLook() const { return kStandardNext; }
+    // What the Next press sounds like.
+    virtual const char* nextButtonSound() const { return "sub_button.wav"; }
+    // The layer base's own set-up; a step that must keep the texture cache as it is runs
+    // QBKeyPadScence::init instead.
+    virtual bool initLayerBase() { return QBIAPScene::init(); }
     // How the next step comes in: a slide from the right of 0.5 s unless a line says otherwise.
     virtual engine::Scene* transitionTo(engine::Scene* next);
 
