@@ -52,6 +52,7 @@ public:
     void Undo(engine::Ref* sender = nullptr);
     // Next: the reward paid, the finish dialog waiting for it.
     void swapToNextScene(engine::Ref* sender = nullptr) override;
+    void nextScene(engine::Ref* sender) { swapToNextScene(sender); }
     // The reward wait's poll, every 1/60 s.
     void progressUpdate(float dt);
 
@@ -66,6 +67,7 @@ public:
     int getToppingTab() const { return toppingTab; }
     int getTargetCoins() const { return targetCoins; }
     int getRewardCoins() const { return rewardCoins; }
+    CH_FinishGetCoinsDialog* getFinishDialog() const { return finishDialog; }
 
 protected:
     const PopStepLook& popLook() const override;

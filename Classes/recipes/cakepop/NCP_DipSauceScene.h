@@ -23,6 +23,8 @@ public:
     void OutdipJamSauce();
     void OutJamSauce();
     void next();
+    // Next's handler.
+    void nextScene(engine::Ref* sender) { swapToNextScene(sender); }
 
     Stage getStage() const { return stage; }
     engine::Sprite* getPopSprite() const { return popSprite; }
