@@ -122,6 +122,20 @@ void RecipeStepScene::stopStepEffects() {
     effectIds.clear();
 }
 
+void RecipeStepScene::startRepeating(RepeatingSound& sound) {
+    sound.id = playStepEffect(sound.file);
+    schedule(sound.selector, sound.interval);
+    sound.on = true;
+}
+
+void RecipeStepScene::repeatSound(RepeatingSound& sound) { sound.id = playStepEffect(sound.file); }
+
+void RecipeStepScene::stopRepeating(RepeatingSound& sound) {
+    engine::SoundEngine::getInstance()->stopEffect(sound.id);
+    unschedule(sound.selector);
+    sound.on = false;
+}
+
 engine::MenuItemImage* RecipeStepScene::makeNextButton(bool visible, engine::Node* parent, int z) {
     if (!parent) parent = buttonLayer.get();
     if (!parent) return nullptr;

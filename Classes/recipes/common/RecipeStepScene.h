@@ -45,6 +45,16 @@ struct NextButtonLook {
 
 class RecipeStepScene : public QBIAPScene {
 public:
+    // A sound played at once and again every `interval` seconds by the step's `selector`
+    // (which calls repeatSound), keeping the id of the effect it played last.
+    struct RepeatingSound {
+        const char* file;
+        float interval;
+        engine::SelSchedule selector;
+        unsigned int id = 0;
+        bool on = false;
+    };
+
     // Next in the shared pictures, its menu at (0.82w, 0.04h).
     static const NextButtonLook kStandardNext;
 
@@ -141,6 +151,9 @@ protected:
     // stops it.
     unsigned int playStepEffect(const char* file, bool loop = false);
     void stopStepEffects();
+    void startRepeating(RepeatingSound& sound);
+    void repeatSound(RepeatingSound& sound);
+    void stopRepeating(RepeatingSound& sound);
 
     engine::Size size;
     engine::RefPtr<engine::Layer> mainLayer;
