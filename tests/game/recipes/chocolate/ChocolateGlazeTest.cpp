@@ -2,7 +2,7 @@
 // to -60 degrees in 0.6 s and pouring as a tilt does, the running chocolate's frames, the
 // cover fully opaque when the stream and the spreading glaze go, the pot leaving, and Next
 // handing cake, plate and cover to the decorate step.
-#include "../common/StepPlay.h"
+#include "ChocolateFinishPlay.h"
 
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
@@ -14,7 +14,6 @@
 #include "recipes/chocolate/Choc_PourChocolateJamOnCake.h"
 #include "recipes/common/StepTextures.h"
 
-#include <cstdio>
 #include <string>
 
 using testing_support::findByPicture;
@@ -29,11 +28,6 @@ protected:
         auto* step = openStep<Choc_PourChocolateJamOnCake>(16);
         if (step) stepUntil([&] { return step->getStage() == Stage::Waiting; }, 1);
         return step;
-    }
-    static std::string picture(const char* pattern, int taste) {
-        char name[64];
-        std::snprintf(name, sizeof name, pattern, taste);
-        return name;
     }
     // The cover as it shows: drawn alone into a texture of the design size.
     static int coverAlphaAt(engine::Sprite* cover, engine::Point p) {
@@ -96,16 +90,16 @@ TEST_F(ChocolateGlazeTest, EveryTasteUsesItsOwnFourPicturesAndCover) {
         ASSERT_NE(step, nullptr);
         EXPECT_EQ(step->getGlazeTaste(), taste);
         KRPourOutAccelerateSprite* pot = step->getPotSprite();
-        EXPECT_NE(findByPicture(pot, picture("Chocolate/tj_jam_%d.png", taste)), nullptr);
-        EXPECT_NE(findByPicture(pot, picture("Chocolate/tj_jam_juice_%d.png", taste)), nullptr);
-        EXPECT_NE(findByPicture(step->getCakeSprite(), picture("Chocolate/tj_jam_jam_%d.png", taste)), nullptr);
-        EXPECT_NE(findByPicture(step->getBottomLayer(), picture("Chocolate/tj_jam_cover_%d.png", taste)), nullptr);
+        EXPECT_NE(findByPicture(pot, recipes_test::tastePicture("Chocolate/tj_jam_%d.png", taste)), nullptr);
+        EXPECT_NE(findByPicture(pot, recipes_test::tastePicture("Chocolate/tj_jam_juice_%d.png", taste)), nullptr);
+        EXPECT_NE(findByPicture(step->getCakeSprite(), recipes_test::tastePicture("Chocolate/tj_jam_jam_%d.png", taste)), nullptr);
+        EXPECT_NE(findByPicture(step->getBottomLayer(), recipes_test::tastePicture("Chocolate/tj_jam_cover_%d.png", taste)), nullptr);
         tapNode(pot);
         ASSERT_TRUE(stepUntil([&] { return step->getStage() == Stage::Pouring; }, 1));
         stepSeconds(0.35);
-        EXPECT_NE(findByPicture(pot, picture("Chocolate/tj_jam_juicer_%d.png", taste)), nullptr);
+        EXPECT_NE(findByPicture(pot, recipes_test::tastePicture("Chocolate/tj_jam_juicer_%d.png", taste)), nullptr);
         stepSeconds(0.3);
-        EXPECT_NE(findByPicture(pot, picture("Chocolate/tj_jam_juice_%d.png", taste)), nullptr);
+        EXPECT_NE(findByPicture(pot, recipes_test::tastePicture("Chocolate/tj_jam_juice_%d.png", taste)), nullptr);
     }
 }
 

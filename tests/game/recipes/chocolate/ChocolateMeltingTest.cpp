@@ -1,7 +1,7 @@
 // The chocolate melting step: each reachable taste's pieces before and its melted chocolate
 // after the stove's switch has run, the flame, the frying sound ending as Next appears 1 s
 // after the switch stops, every sound stopped before Next's own, and the hidden chooser.
-#include "../common/StepPlay.h"
+#include "ChocolateFinishPlay.h"
 
 #include "engine/audio/SoundEngine.h"
 #include "engine/render/Sprite.h"
@@ -31,11 +31,6 @@ protected:
         turnKnob(step->getTimerSwitch()->getKnobSprite(), -80, 30);
         ASSERT_EQ(step->getStage(), Stage::Melting) << "melting: the switch did not start";
     }
-    static std::string picture(const char* pattern, int taste) {
-        char name[64];
-        std::snprintf(name, sizeof name, pattern, taste);
-        return name;
-    }
 };
 
 TEST_F(ChocolateMeltingTest, EveryPresetTasteMeltsItsOwnPieces) {
@@ -45,18 +40,18 @@ TEST_F(ChocolateMeltingTest, EveryPresetTasteMeltsItsOwnPieces) {
         Choc_SelectTasteToBoilScene* step = open(taste);
         ASSERT_NE(step, nullptr);
         engine::Layer* bottom = step->getBottomLayer();
-        engine::Sprite* pieces = findByPicture(bottom, picture("Chocolate/xz_qklt_%d.png", taste));
+        engine::Sprite* pieces = findByPicture(bottom, recipes_test::tastePicture("Chocolate/xz_qklt_%d.png", taste));
         ASSERT_NE(pieces, nullptr);
         EXPECT_EQ(pieces, step->getChocolatePieces());
         EXPECT_EQ(pieces->getPosition(), engine::Point(160, 216));
-        EXPECT_EQ(findByPicture(bottom, picture("Chocolate/xz_qklj_%d.png", taste)), nullptr);
+        EXPECT_EQ(findByPicture(bottom, recipes_test::tastePicture("Chocolate/xz_qklj_%d.png", taste)), nullptr);
         EXPECT_EQ(bottom->getChildByTag(Choc_SelectTasteToBoilScene::kFlameTag), nullptr);
 
         ASSERT_NO_FATAL_FAILURE(turnOn(step));
         auto* flame = dynamic_cast<engine::Sprite*>(bottom->getChildByTag(Choc_SelectTasteToBoilScene::kFlameTag));
         ASSERT_NE(flame, nullptr);
         stepSeconds(3.05);
-        engine::Sprite* melted = findByPicture(bottom, picture("Chocolate/xz_qklj_%d.png", taste));
+        engine::Sprite* melted = findByPicture(bottom, recipes_test::tastePicture("Chocolate/xz_qklj_%d.png", taste));
         ASSERT_NE(melted, nullptr);
         EXPECT_EQ(melted->getOpacity(), 255);
         EXPECT_EQ(pieces->getOpacity(), 0);
