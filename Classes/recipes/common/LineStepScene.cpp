@@ -32,11 +32,11 @@ bool LineStepScene::init() {
     const StepSkeleton& look = skeleton();
     if (look.purgeTextures) engine::TextureCache::instance().removeUnusedTextures();
     if (!RecipeStepScene::init()) return false;
-    if (look.ad == StepAd::BannerLater)
+    if (look.ad == StepAd::BannerOnEntering)
         WVAD::showAD(false);
     else
         askForAd();
-    if (look.ad == StepAd::BannerAndChartBoost || look.ad == StepAd::BannerLater) loadCommonCB();
+    if (look.ad == StepAd::BannerAndChartBoost || look.ad == StepAd::BannerOnEntering) loadCommonCB();
 
     adLayer = makeSubLayer(look.topAnchoring);
     mainLayer = makeSubLayer(&QBUtilities::scaleLayerToMiddleBottom);

@@ -38,7 +38,7 @@ const DispenseLook& dispenseLook() {
 const char* yogurt(const char* file) { return YogurtLine::yogurt(file); }
 
 const StepSkeleton kSkeleton = YogurtLine::skeleton(
-    {StepLayer::Scene, StepLayer::Bottom, StepLayer::RightBottom, StepLayer::Top}, StepAd::BannerLater);
+    {StepLayer::Scene, StepLayer::Bottom, StepLayer::RightBottom, StepLayer::Top}, StepAd::BannerOnEntering);
 
 constexpr float kStreamDelay = 0.2f;
 constexpr float kStreamFade = 0.5f;
