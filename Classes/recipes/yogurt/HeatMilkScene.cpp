@@ -38,12 +38,8 @@ engine::Scene* HeatMilkScene::nextStepScene() { return MakeMixtureScene::scene()
 bool HeatMilkScene::init() {
     if (!LineStepScene::init()) return false;
     engine::Layer* bottom = getBottomLayer();
-    auto place = [&](const char* file, engine::Point position, engine::Point anchor, int z) {
-        engine::Sprite* sprite = StepPictures::sprite(yogurt(file));
-        sprite->setAnchorPoint(anchor);
-        sprite->setPosition(position);
-        bottom->addChild(sprite, z);
-        return sprite;
+    auto place = [bottom](const char* file, engine::Point position, engine::Point anchor, int z) {
+        return YogurtLine::place(bottom, yogurt(file), position, anchor, z);
     };
     place("jrnn_bg_2.png", at(0.5f, 0), {0.5f, 0}, 1);
     flameSprite = place("jrnn_zh_1.png", at(0.5f, 0.3f), {0.5f, 0.5f}, 2);

@@ -68,12 +68,8 @@ bool MakeMixtureScene::init() {
     if (!LineStepScene::init()) return false;
     strawberry = GameSharedService::getGameInstance()->yogurtTaste == 1;
     engine::Layer* bottom = getBottomLayer();
-    auto place = [&](const char* file, engine::Point position, engine::Point anchor, int z) {
-        engine::Sprite* sprite = StepPictures::sprite(file);
-        sprite->setAnchorPoint(anchor);
-        sprite->setPosition(position);
-        bottom->addChild(sprite, z);
-        return sprite;
+    auto place = [bottom](const char* file, engine::Point position, engine::Point anchor, int z) {
+        return YogurtLine::place(bottom, file, position, anchor, z);
     };
     engine::Sprite* table = place(YogurtLine::uicommon("ui_bg_3.png"), at(0.5f, 0), {0.5f, 0}, 1);
     table->setScaleX(std::floor(engine::Director::getInstance()->getWinSize().width / size.width));

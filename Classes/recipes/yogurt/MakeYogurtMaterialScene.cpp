@@ -51,18 +51,10 @@ engine::Scene* MakeYogurtMaterialScene::nextStepScene() { return MakeYogurtSolid
 
 bool MakeYogurtMaterialScene::init() {
     if (!LineStepScene::init()) return false;
-    engine::Sprite* back = StepPictures::sprite(yogurt("nyj_nyj_1.png"));
-    back->setAnchorPoint(engine::Point(0.5f, 0.55f));
-    back->setPosition(at(0.5f, 0));
-    getBottomLayer()->addChild(back, 1);
-    engine::Sprite* front = StepPictures::sprite(yogurt("nyj_nyj_2.png"));
-    front->setAnchorPoint(engine::Point(0.5f, 0.24f));
-    front->setPosition(at(0.5f, 0));
-    getBottomLayer()->addChild(front, 2);
-    engine::Sprite* top = StepPictures::sprite(yogurt("nyj_nyj_4.png"));
-    top->setAnchorPoint(engine::Point(0.5f, 0));
-    top->setPosition(0.5f * front->getContentSize().width, 0.82f * front->getContentSize().height);
-    front->addChild(top);
+    YogurtLine::place(getBottomLayer(), yogurt("nyj_nyj_1.png"), at(0.5f, 0), {0.5f, 0.55f}, 1);
+    engine::Sprite* front = YogurtLine::place(getBottomLayer(), yogurt("nyj_nyj_2.png"), at(0.5f, 0), {0.5f, 0.24f}, 2);
+    const engine::Size f = front->getContentSize();
+    YogurtLine::place(front, yogurt("nyj_nyj_4.png"), {0.5f * f.width, 0.82f * f.height}, {0.5f, 0}, 0);
 
     readyToPourOuMaterial();
     return potSprite != nullptr;

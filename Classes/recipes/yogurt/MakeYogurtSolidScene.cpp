@@ -59,12 +59,8 @@ bool MakeYogurtSolidScene::init() {
     if (!LineStepScene::init()) return false;
     engine::Layer* bottom = mainLayer.get();
 
-    auto place = [&](const char* file, engine::Point position, engine::Point anchor, int z) {
-        engine::Sprite* sprite = StepPictures::sprite(file);
-        sprite->setAnchorPoint(anchor);
-        sprite->setPosition(position);
-        bottom->addChild(sprite, z);
-        return sprite;
+    auto place = [bottom](const char* file, engine::Point position, engine::Point anchor, int z) {
+        return YogurtLine::place(bottom, file, position, anchor, z);
     };
     machineBackSprite = place(yogurt("nyj_nyj_1.png"), at(0.5f, 0), {0.5f, 0}, 1);
     place(yogurt("nyj_zb_2.png"), at(0.5f, 0.05f), {0.5f, 0}, 2);

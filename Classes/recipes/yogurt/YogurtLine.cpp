@@ -1,8 +1,10 @@
-// YogurtLine: the line's Next look, folders and frame animations.
+// YogurtLine: the line's Next look, folders, picture placing and frame animations.
 #include "recipes/yogurt/YogurtLine.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/render/Sprite.h"
 #include "foundation/QBUtilities.h"
+#include "recipes/common/StepPictures.h"
 
 // At (W, 0) with anchor (1, 0), its menu at the layer's origin.
 const NextButtonLook YogurtLine::kNext = {
@@ -19,4 +21,13 @@ engine::FiniteTimeAction* YogurtLine::framesOf(std::initializer_list<const char*
     animation->setLoops(loops);
     animation->setRestoreOriginalFrame(false);
     return engine::Animate::create(animation);
+}
+
+engine::Sprite* YogurtLine::place(engine::Node* layer, const char* file, engine::Point position, engine::Point anchor,
+                                  int z) {
+    engine::Sprite* sprite = StepPictures::sprite(file);
+    sprite->setAnchorPoint(anchor);
+    sprite->setPosition(position);
+    layer->addChild(sprite, z);
+    return sprite;
 }

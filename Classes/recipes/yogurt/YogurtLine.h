@@ -1,6 +1,6 @@
 // What every step of the frozen-yogurt line shares beyond the step skeleton: its Next button
 // (the shared pictures at the bottom-right corner), its backdrop, its picture folders, its
-// tip bubble and the frame animations of its streams and pots.
+// tip bubble the placing of its pictures and the frame animations of its streams and pots.
 #pragma once
 
 #include "engine/base/Geometry.h"
@@ -12,6 +12,7 @@
 namespace engine {
 class FiniteTimeAction;
 class Node;
+class Sprite;
 }  // namespace engine
 
 class YogurtLine {
@@ -28,6 +29,10 @@ public:
     // "FrozenYogurt/<file>" and "Uicommon/<file>", valid until the frame ends.
     static const char* yogurt(const char* file);
     static const char* uicommon(const char* file);
+
+    // The picture (a full path) added to `layer` at `z`, placed by its `anchor` at `position`.
+    static engine::Sprite* place(engine::Node* layer, const char* file, engine::Point position, engine::Point anchor,
+                                 int z);
 
     // The line's pictures shown in turn, `delay` s each, `loops` times; the last one stays.
     static engine::FiniteTimeAction* framesOf(std::initializer_list<const char*> pictures, float delay,
