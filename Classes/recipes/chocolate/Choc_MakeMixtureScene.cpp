@@ -34,7 +34,7 @@ constexpr float kButterHomeX = 0.7f * 320;
 constexpr float kButterRestScale = 0.8f;
 constexpr int kMaterialZ = 10;
 constexpr int kWorkingToolZ = 12;
-constexpr int kTipZ = 16;
+constexpr int kBatterTipZ = 16;
 
 }  // namespace
 
@@ -119,7 +119,7 @@ void Choc_MakeMixtureScene::readyToPourPowderCallfun(engine::Node*) {
     stage = Stage::FlourWaiting;
     armAccelerateTool(flourBag);
     tipBubble = makeTipBubble(mainLayer.get(), "tilt_milk",
-                              bowlCentre + engine::Point(0, 0.1f * bowlSize.height), kTipZ, true);
+                              bowlCentre + engine::Point(0, 0.1f * bowlSize.height), kBatterTipZ, true);
 }
 
 void Choc_MakeMixtureScene::pourPowder(KRPourOutAccelerateSprite* bag, const char* firstFrame,
