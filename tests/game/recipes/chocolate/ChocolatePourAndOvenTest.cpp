@@ -7,6 +7,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Layer.h"
+#include "foundation/GameSharedService.h"
 #include "foundation/KRMessageSprite.h"
 #include "recipes/chocolate/Choc_SelectTasteToBoilScene.h"
 #include "recipes/common/StepStandInScene.h"
@@ -162,6 +163,7 @@ TEST_F(ChocolatePourAndOvenTest, TheTickStopsWithTheRunAndNextFollowsHalfASecond
 }
 
 TEST_F(ChocolatePourAndOvenTest, TheOvensNextLeadsToTheMeltingStep) {
+    GameSharedService::getGameInstance()->chocolateTaste = 3;  // as the shop presets it
     auto* oven = openStep<Choc_BakeChocolateMixtureScene>(18);
     ASSERT_NE(oven, nullptr);
     ASSERT_NO_FATAL_FAILURE(playOven(oven));
