@@ -143,7 +143,7 @@ void CK_OrnamentCakeScene::loadingUIContentController() {
     makeNextButton(true);
     engine::MenuItemImage* undo = engine::MenuItemImage::create(
         ui("ui_button_undo.png"), ui("ui_button_undo.png"), this,
-        engine::menuSelector(&CK_OrnamentCakeScene::unDoToClearRenderTexture));
+        engine::menuSelector(&CK_OrnamentCakeScene::selectUndoMenuItemCallFunc));
     undoMenu = undo ? engine::Menu::createWithItem(undo) : engine::Menu::create();
     undoMenu->setPosition(at(0.1f, 0.055f));
     undoMenu->setVisible(false);
@@ -217,6 +217,8 @@ void CK_OrnamentCakeScene::makeStampTexture() {
 // --- tabs and the picker --------------------------------------------------------------
 
 void CK_OrnamentCakeScene::selectToolMenuItemMenuCallFunc(engine::Ref* sender) {
+    // A tab held across Next opens nothing under the finish dialog.
+    if (!isDecorating()) return;
     auto* item = dynamic_cast<engine::Node*>(sender);
     const int index = item ? item->getTag() - kFirstTabTag : -1;
     if (index < 0 || index > 3) return;
@@ -259,7 +261,7 @@ QBMenuLockItemImage* CK_OrnamentCakeScene::itemInScrollViewAtIndex(QBScrollView*
 
 void CK_OrnamentCakeScene::selectCellInScrollItemMenuCallFunc(engine::Ref* sender) {
     auto* cell = dynamic_cast<QBMenuLockItemImage*>(sender);
-    if (!cell) return;
+    if (!cell || !isDecorating()) return;
     engine::SoundEngine::getInstance()->playEffect("main_button.wav");
     QBScrollView::removePopScrollView();
     if (!undoShownByTab() && (undoShownByLockedPick() || !cell->isLocked)) undoMenu->setVisible(true);
@@ -333,6 +335,12 @@ void CK_OrnamentCakeScene::changedExtraDessertRenderTexture() {
     pendingTopping = nullptr;
 }
 
+void CK_OrnamentCakeScene::selectUndoMenuItemCallFunc(engine::Ref* sender) {
+    // Undo held across Next must not wipe the cake that is being handed over.
+    if (!isDecorating()) return;
+    unDoToClearRenderTexture(sender);
+}
+
 void CK_OrnamentCakeScene::unDoToClearRenderTexture(engine::Ref*) {
     engine::SoundEngine::getInstance()->playEffect("sub_button.wav");
     jamPaintingOn = false;
@@ -352,6 +360,8 @@ void CK_OrnamentCakeScene::swapToNextScene(engine::Ref*) {
     if (stage != Stage::Decorating) return;
     engine::SoundEngine::getInstance()->playEffect("sub_button.wav");
     if (nextItem) nextItem->setEnabled(false);
+    // A topping still under a finger stays where it is.
+    if (pendingTopping) pendingTopping->setTouchEnabled(false);
     stage = Stage::Rewarding;
     rewardCoins = QBUtilities::getMaterialsNeedCoinsByCakeIndex(GameSharedService::getGameInstance()->cakeType - 1);
     targetCoins = engine::SettingsStore::instance().getIntegerForKey("My_Coins", 0) + rewardCoins;
@@ -365,8 +375,17 @@ void CK_OrnamentCakeScene::swapToNextScene(engine::Ref*) {
     if (topToolBar) topToolBar->showCoinIncreaseAnimation(true);
 }
 
+void CK_OrnamentCakeScene::onToolBarAwardPaid() {
+    // The materials and the make key go with the reward, in the bar's one flush; OK finds
+    // them done.
+    if (stage == Stage::Rewarding && finishDialog) finishDialog->deduceTheMaterialsNum();
+}
+
 void CK_OrnamentCakeScene::progressUpdate(float) {
-    if (engine::SettingsStore::instance().getIntegerForKey("My_Coins", 0) != targetCoins) return;
+    // At or past the target: coins won in the hub during the count count too. The bar's
+    // count must be over, so that OK never cuts the reward short.
+    if (engine::SettingsStore::instance().getIntegerForKey("My_Coins", 0) < targetCoins) return;
+    if (topToolBar && topToolBar->isAwarding()) return;
     unschedule(engine::scheduleSelector(&CK_OrnamentCakeScene::progressUpdate));
     stage = Stage::Finished;
     if (!finishDialog) return;
