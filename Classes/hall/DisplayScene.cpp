@@ -201,7 +201,7 @@ bool DisplayScene::init() {
         eatTexture = engine::RenderTexture::create(static_cast<int>(W), static_cast<int>(H));
         if (!eatTexture) return false;
         eatTexture->setPosition(W / 2, H / 2);
-        contentNode->addChild(eatTexture, 6);
+        contentNode->addChild(eatTexture, eatTextureZ());
     }
 
     setTouchEnabled(true);
@@ -236,7 +236,7 @@ bool DisplayScene::init() {
         button->setAnchorPoint(engine::Point(0.5f, 0.5f));
         button->setPosition(W - picture.width / 2, 0.78f * H);
         controlLayer->addChild(button, 1);
-        if (QBZolqSprite* badge = QBZolqSprite::create(0, 0.4f * picture.width, 1.4f)) {
+        if (QBZolqSprite* badge = QBZolqSprite::create(0, portalBadgeRadius(picture), 1.4f)) {
             badge->setPosition(button->getContentSize().width / 2, button->getContentSize().height / 2);
             button->addChild(badge);
         }

@@ -75,6 +75,10 @@ protected:
     virtual void addStandAndTable();
     virtual void addEatHint();
     virtual bool makesOwnEatTexture() const { return true; }
+    // Where the scene's own eating texture lies in contentNode.
+    virtual int eatTextureZ() const { return 6; }
+    // The promotion badge's radius for the size of the button's picture.
+    virtual float portalBadgeRadius(engine::Size picture) const { return 0.4f * picture.width; }
 
     // The display layer first (z 0), then contentLayer with contentNode (z 1).
     static engine::Scene* beginScene(DisplayScene* layer, engine::Node* backdropNode, bool backdropInLayer);

@@ -121,6 +121,20 @@ bool PlayTest::stepUntil(const std::function<bool()>& done, double maxSeconds) {
     return done();
 }
 
+bool PlayTest::drawOneStroke(const engine::Node* drawItem) {
+    engine::Scene* own = runningScene();
+    tapNode(drawItem);
+    const bool opened = stepUntil([&] { return runningScene() != own && !inTransition(); }, 2);
+    EXPECT_TRUE(opened) << "no drawing scene";
+    if (!opened) return false;
+    input().drag({60, 100}, {200, 100}, 10);
+    input().pressBack();
+    const bool back = stepUntil([&] { return runningScene() == own; }, 3);
+    EXPECT_TRUE(back) << "the drawing scene did not pop";
+    if (back) step();
+    return back;
+}
+
 int PlayTest::bridgeCalls(const std::string& method) {
     std::vector<std::string> names = jni().methodNames();
     return static_cast<int>(std::count(names.begin(), names.end(), method));

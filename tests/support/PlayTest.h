@@ -79,6 +79,9 @@ protected:
         return found;
     }
     bool inTransition();
+    // Opens the drawing scene with a display scene's draw item, draws one stroke and leaves
+    // with the back key; false (after a failed expectation) if it did not open or pop.
+    bool drawOneStroke(const engine::Node* drawItem);
 
     // How often the bridge was asked for `method`.
     int bridgeCalls(const std::string& method);
