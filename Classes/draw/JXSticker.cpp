@@ -73,6 +73,8 @@ bool JXSticker::initWithSprite(engine::Sprite* newSprite, float width,
 }
 
 void JXSticker::setSprite(engine::Sprite* newSprite) {
+    // reload() detaches only the sprite it knows, so the old one must go first or two show.
+    if (sprite && sprite.get() != newSprite) removeChild(sprite.get(), false);
     sprite = newSprite;
     reload();
 }

@@ -22,7 +22,8 @@ public:
 
     // Ends with a path separator; set at construction to the engine's writable folder.
     virtual const std::string& getCachePath() const { return cachePath; }
-    virtual void setCachePath(const std::string& path) { cachePath = path; }
+    // Opening a cache folder removes the part files that killed downloads left in it.
+    virtual void setCachePath(const std::string& path);
 
     // The MD5 name of a URL; empty for a null URL.
     static std::string keyForURL(const char* url);
@@ -48,8 +49,12 @@ public:
     // file on first use; null when there is no decodable file.
     engine::Texture2D* texture2DForURL(const char* url) const;
 
+    // How old a download's part file must be to count as left over.
+    static constexpr int kStalePartSeconds = 60;
+
 private:
     QBCacheManager();
+    void removeStalePartFiles() const;
 
     static QBCacheManager* m_pInstance;
     std::string cachePath;

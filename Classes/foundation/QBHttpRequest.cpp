@@ -204,10 +204,6 @@ bool QBHttpRequest::cancelAllRequests(double seconds) {
 }
 
 void QBHttpRequest::endWorker() {
-    {
-        std::lock_guard<std::mutex> lock(runningMutex());
-        runningRequests().erase(this);
-    }
     release();
 }
 
@@ -228,6 +224,11 @@ void QBHttpRequest::serveLocalFile() {
 void QBHttpRequest::endWorkerLocked() {
     threadHandle.reset();
     workerAlive = false;
+    // Under the same lock that ends the worker's liveness: once a new send may start a
+    // worker for this request, this one no longer touches the table, so it cannot take
+    // out the new worker's entry and hide it from cancelAllRequests.
+    std::lock_guard<std::mutex> running(runningMutex());
+    runningRequests().erase(this);
 }
 
 void QBHttpRequest::runTransfer(const Settings& settings) {

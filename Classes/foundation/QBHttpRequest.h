@@ -92,9 +92,10 @@ private:
 
     void serveLocalFile();
     void runTransfer(const Settings& settings);
-    // The worker's last steps under requestMutex: no thread recorded any more.
+    // The worker's last steps under requestMutex: no thread recorded any more, and out of
+    // the table of transfers under way.
     void endWorkerLocked();
-    // Gives back the worker's reference, leaving the table of transfers under way.
+    // Gives back the worker's reference (outside requestMutex: it may be the last one).
     void endWorker();
     bool cancelledNow();
 

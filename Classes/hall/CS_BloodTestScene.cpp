@@ -71,7 +71,8 @@ bool CS_BloodTestScene::init() {
     if (!frame || !lens) return false;
     frame->setAnchorPoint(engine::Point(0.517f, 0.53f));
     frame->setPosition(W / 2, H / 2);
-    lens->setPosition(W / 2, H / 2);
+    lens->setPosition(W / 2, visibleHeight() / 2);
+    frame->setPosition(lens->getPosition());
     bottomLayer->addChild(lens, 5);
     bottomLayer->addChild(frame, 5);
 
@@ -129,7 +130,15 @@ float CS_BloodTestScene::minLensX() const { return kSideMargin * scaleFactor + l
 float CS_BloodTestScene::maxLensX() const { return kSizeDevice.width - minLensX(); }
 float CS_BloodTestScene::minLensY() const { return minLensX(); }
 float CS_BloodTestScene::maxLensY() const {
-    return kSizeDevice.height - (kTopMargin * scaleFactor + lens->getContentSize().width / 2);
+    return visibleHeight() - (kTopMargin * scaleFactor + lens->getContentSize().width / 2);
+}
+
+// The lens lives in the bottom layer, which sits on the window's bottom edge at the fit
+// scale: on a window taller than the design the screen's top lies above 480 there.
+float CS_BloodTestScene::visibleHeight() const {
+    const float scale = bottomLayer ? bottomLayer->getScaleY() : 1.0f;
+    const float windowHeight = engine::Director::getInstance()->getWinSize().height;
+    return scale > 0 ? windowHeight / scale : kSizeDevice.height;
 }
 
 engine::Point CS_BloodTestScene::baseCentreInWorld() const {

@@ -53,6 +53,8 @@ public:
     float maxLensX() const;
     float minLensY() const;
     float maxLensY() const;
+    // The window's height in the bottom layer's points.
+    float visibleHeight() const;
 
     static constexpr float kKnobRadius = 20.5f;
     static constexpr float kDeadRadius = 15.5f;

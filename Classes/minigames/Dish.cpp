@@ -30,7 +30,8 @@ Dish* Dish::create(MiniGameFoodTransferScene* game) {
             const engine::Size size = dish.getContentSize();
             dish.glowSprite->setPosition(size.width * 0.5f, size.height * 0.5f);
             dish.glowSprite->setVisible(false);
-            dish.addChild(dish.glowSprite);
+            // Over the load, which is added later at z 0.
+            dish.addChild(dish.glowSprite, 1);
         }
         return true;
     });

@@ -16,12 +16,13 @@
 
 #include <cmath>
 
+// 1: the plate carries something.
+const int plateArray[4][3] = {{1, 1, 1}, {1, 1, 0}, {0, 1, 1}, {1, 0, 1}};
+
 namespace {
 
 const char* path(const char* file) { return MiniGameUtil::getFoodTransferPath(file); }
 
-// 1: the plate carries something.
-constexpr int kPlateArray[4][3] = {{1, 1, 1}, {1, 1, 0}, {0, 1, 1}, {1, 0, 1}};
 constexpr int kPatternLength = 3;
 
 // The belts speed up every 90 frames, faster in the second 900.
@@ -59,7 +60,7 @@ MiniGameFoodTransferScene::MiniGameFoodTransferScene() : MiniGamePlayLayer(kHigh
 
 bool MiniGameFoodTransferScene::ConfirmPlateHaveThing(int pattern, int step) {
     if (pattern < 0 || pattern > 3 || step < 0 || step >= kPatternLength) return false;
-    return kPlateArray[pattern][step] == 1;
+    return plateArray[pattern][step] == 1;
 }
 
 int MiniGameFoodTransferScene::ConfirmPlateArrayType() {

@@ -16,6 +16,9 @@ class Sprite;
 
 class Cooker;
 
+// The belts' plate patterns: 4 patterns of 3 plates, 1 where the plate carries something.
+extern const int plateArray[4][3];
+
 class MiniGameFoodTransferScene : public MiniGamePlayLayer {
 public:
     static constexpr const char* kHighScoreKey = "GAME_TRANSFER_HIGHSCORE";

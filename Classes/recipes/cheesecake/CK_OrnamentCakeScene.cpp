@@ -177,7 +177,7 @@ void CK_OrnamentCakeScene::createTopToolMenuItems() {
             look.tabNormal, look.tabSelected, this,
             engine::menuSelector(&CK_OrnamentCakeScene::selectToolMenuItemMenuCallFunc));
         if (!item) continue;
-        item->setTag(kFirstTabTag + i);
+        item->setTag(look.firstTabTag + i);
         const engine::Size itemSize = item->getContentSize();
         itemWidth = itemSize.width;
         StepPictures::childOf(item, look.tabs[i].picture, 0, {0.5f, 0.5f});
@@ -220,9 +220,11 @@ void CK_OrnamentCakeScene::selectToolMenuItemMenuCallFunc(engine::Ref* sender) {
     // A tab held across Next opens nothing under the finish dialog.
     if (!isDecorating()) return;
     auto* item = dynamic_cast<engine::Node*>(sender);
-    const int index = item ? item->getTag() - kFirstTabTag : -1;
+    const int index = item ? item->getTag() - look.firstTabTag : -1;
     if (index < 0 || index > 3) return;
-    engine::SoundEngine::getInstance()->playEffect("main_button.wav");
+    // A step's tip says to open a tab; once one is opened it has served.
+    hideTip();
+    engine::SoundEngine::getInstance()->playEffect(look.buttonSound);
     jamPaintingOn = false;
     if (undoShownByTab()) undoMenu->setVisible(true);
     const DecorateTab& tab = look.tabs[index];
@@ -262,7 +264,7 @@ QBMenuLockItemImage* CK_OrnamentCakeScene::itemInScrollViewAtIndex(QBScrollView*
 void CK_OrnamentCakeScene::selectCellInScrollItemMenuCallFunc(engine::Ref* sender) {
     auto* cell = dynamic_cast<QBMenuLockItemImage*>(sender);
     if (!cell || !isDecorating()) return;
-    engine::SoundEngine::getInstance()->playEffect("main_button.wav");
+    engine::SoundEngine::getInstance()->playEffect(look.buttonSound);
     QBScrollView::removePopScrollView();
     if (!undoShownByTab() && (undoShownByLockedPick() || !cell->isLocked)) undoMenu->setVisible(true);
     const int tag = cell->getTag();

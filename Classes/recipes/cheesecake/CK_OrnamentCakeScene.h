@@ -63,6 +63,8 @@ struct DecorateLook {
     const char* tabSelected = "Uicommon/slx_kdtx.png";
     engine::Point tabMenuPosition{0.4f, 0.69f};
     float tabPaddingAdjust = 0;     // added to the even padding of the tab row
+    const char* buttonSound = "main_button.wav";  // a tab or a cell pressed
+    int firstTabTag = 1000;         // the tab buttons' tags run on from it
 };
 
 class CK_OrnamentCakeScene : public RecipeStepScene,

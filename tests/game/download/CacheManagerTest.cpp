@@ -3,12 +3,14 @@
 #include "support/DownloadTest.h"
 
 #include "engine/render/Image.h"
+#include "engine/render/ImageLimits.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
 #include "foundation/QBCacheManager.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -123,6 +125,51 @@ TEST_F(CacheManagerTest, PicturesAreSavedDecodedAndKeptAsTexturesUnderTheKey) {
     EXPECT_EQ(cache().imageForUrl("http://example.invalid/text"), nullptr);
     EXPECT_EQ(cache().texture2DForURL("http://example.invalid/text"), nullptr);
     EXPECT_EQ(cache().texture2DForURL("http://example.invalid/absent"), nullptr);
+}
+
+TEST_F(CacheManagerTest, ACachedBodyTooLargeForAPictureIsRefusedBeforeItIsRead) {
+    const char* url = "http://example.invalid/huge.png";
+    const std::string path = cache().fullFilePathForURL(url);
+    {
+        std::ofstream file(path, std::ios::binary);
+        file << pngBytes(2, 2, 10, 20, 30);
+    }
+    // Sparse: one byte past the decoder's limit costs no disk.
+    std::filesystem::resize_file(path, engine::kMaxImageFileBytes + 1);
+    EXPECT_EQ(cache().imageForUrl(url), nullptr);
+    EXPECT_EQ(cache().texture2DForURL(url), nullptr);
+    EXPECT_TRUE(logs().contains("too large for a picture"));
+}
+
+TEST_F(CacheManagerTest, OpeningTheCacheRemovesPartFilesThatKilledDownloadsLeft) {
+    namespace fs = std::filesystem;
+    const std::string key = QBCacheManager::keyForURL("http://example.invalid/a.png");
+    struct File {
+        std::string name;
+        bool old;
+        bool kept;
+    };
+    const File files[] = {
+        {key + ".part-Ab12Cd", true, false},         // left by a killed download
+        {key + ".part-Zz99Yy", false, true},         // may be a transfer under way
+        {key, true, true},                           // a finished download
+        {"notes.part-Ab12Cd", true, true},           // not a cache file's name
+        {key + ".part-Ab12Cd.keep", true, true},
+    };
+    const fs::path folder = writablePath() + "cache2/";
+    fs::create_directories(folder);
+    for (const File& f : files) {
+        std::ofstream(folder / f.name) << "bytes";
+        if (f.old)
+            fs::last_write_time(folder / f.name,
+                                fs::file_time_type::clock::now() - std::chrono::minutes(5));
+    }
+    cache().setCachePath(folder.string());
+    for (const File& f : files) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(fs::exists(folder / f.name), f.kept);
+    }
+    cache().setCachePath(writablePath());
 }
 
 }  // namespace

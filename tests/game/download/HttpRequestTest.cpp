@@ -3,6 +3,7 @@
 // a transfer, and addresses among the assets.
 #include "support/DownloadTest.h"
 #include "support/RecordingDelegates.h"
+#include "support/SlowCurlCleanup.h"
 
 #include "engine/base/RefPtr.h"
 #include "foundation/QBHttpRequest.h"
@@ -19,6 +20,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 
 namespace download_test {
 namespace {
@@ -322,6 +324,36 @@ TEST_F(HttpRequestTest, CancellingAllStopsEveryTransferSilently) {
     EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(), 2.0);
     for (RecordingRequestDelegate& delegate : delegates) EXPECT_EQ(delegate.waitForEnd(0), "");
     EXPECT_TRUE(cacheFiles().empty());
+}
+
+// A request sent again the moment its finished report has gone out: the ending worker
+// must not take the new transfer out of the table that cancelling all reads.
+TEST_F(HttpRequestTest, CancellingAllReachesARequestSentAgainRightAfterItsReport) {
+    server.route("/ok", HttpReply::of(200, "first"));
+    server.route("/slow", HttpReply::inPieces(bigBody(64 * 1024), 1024, 0.05));
+    struct ResendOnFinish : QBSupports::QBHttpRequestDelegate {
+        std::promise<void> finished;
+        bool told = false;
+        void requestDidFinished(QBSupports::QBHttpRequest*) override {
+            if (!told) finished.set_value();
+            told = true;
+        }
+        void requestDidFailed(QBSupports::QBHttpRequest*) override {}
+    } delegate;
+    auto request = makeRequest(server.url("/ok"), &delegate);
+    curlCleanupDelaySeconds = 0.2;  // the first worker lingers after its report
+    request->sendRequest();
+    ASSERT_EQ(delegate.finished.get_future().wait_for(std::chrono::seconds(10)),
+              std::future_status::ready);
+    request->setRequestURL(server.url("/slow"));
+    request->sendRequest();  // waits for the first worker to end its liveness, then starts
+    ASSERT_TRUE(server.waitForHits("/slow", 1, 10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));  // the first worker has gone
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_TRUE(QBHttpRequest::cancelAllRequests(2));
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(), 1.5);
+    curlCleanupDelaySeconds = 0;
+    ASSERT_TRUE(QBSupports::QBThread::waitForAllThreads(10));
 }
 
 // The process may end while transfers run: they are stopped and their threads gone

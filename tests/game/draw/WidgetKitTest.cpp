@@ -145,6 +145,18 @@ TEST_F(WidgetKitTest, AStickerRebuildsOnlyWhenAValueChanges) {
     EXPECT_EQ(s->getShadowRenderTexture()->getSprite()->getColor(), (engine::Color3B{10, 20, 30}));
 }
 
+TEST_F(WidgetKitTest, ANewSpriteReplacesTheOldOneInTheSticker) {
+    engine::Sprite* first = blockSprite(40, 10);
+    JXSticker* s = JXSticker::create(first, 2, Color4F{1, 0, 0, 1}, Size(2, -2),
+                                     Color4F{0, 0, 0, 0.5f});
+    engine::Sprite* second = blockSprite(60, 12);
+    s->setSprite(second);
+    EXPECT_EQ(first->getParent(), nullptr);
+    EXPECT_EQ(second->getParent(), s);
+    EXPECT_EQ(s->getChildrenCount(), 3u);  // the new sprite, its outline and its shadow
+    EXPECT_EQ(s->getBorderRenderTexture()->getContentSize(), Size(64, 16));
+}
+
 TEST_F(WidgetKitTest, APopLayerSwallowsEveryTouchButItsOwnControlsStillGetTheirs) {
     engine::Scene* scene = runEmptyScene();
     TouchLog log;

@@ -147,6 +147,25 @@ TEST_F(MicroscopeTest, TheLensStepsTheWayTheKnobLeansAndStopsAtItsBounds) {
     EXPECT_FLOAT_EQ(scope->maxLensY(), 480 - 50 - halfLens);
 }
 
+TEST_F(MicroscopeTest, OnATallWindowTheLensStartsAtTheScreensCentreAndReachesItsTop) {
+    setFrameSize(1080, 1920);  // 320 x 568.9 points; the layers keep the scale 1
+    CS_BloodTestScene* scope = open();
+    ASSERT_NE(scope, nullptr);
+    const float height = director().getWinSize().height;
+    ASSERT_GT(height, 560.0f);
+    engine::Sprite* lens = scope->getLens();
+    EXPECT_NEAR(lens->convertToWorldSpace(engine::Point()).y + lens->getContentSize().height / 2,
+                height / 2, 0.5f);
+    EXPECT_NEAR(scope->maxLensY(), height - 50 - 60, 0.01f);
+
+    const engine::Point start = centreOf(scope->getKnob());
+    input().touchDown(start);
+    input().touchMove(start + engine::Point(0, 12));
+    stepSeconds(3);
+    EXPECT_FLOAT_EQ(lens->getPosition().y, scope->maxLensY());
+    input().touchUp(start + engine::Point(0, 12));
+}
+
 TEST_F(MicroscopeTest, BackPopsTheSceneAndLeavingStopsTheSound) {
     engine::Scene* below = engine::Scene::create();
     runScene(below);

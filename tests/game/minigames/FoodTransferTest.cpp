@@ -85,6 +85,21 @@ TEST_F(FoodTransferTest, ALoadedPlateBlinksAndCanBeTakenOnlyInsideTheCatchWindow
     EXPECT_EQ(effectsPlayed("slRight1.mp3") + effectsPlayed("slRight2.mp3") + effectsPlayed("slRight3.mp3"), 2);
 }
 
+TEST_F(FoodTransferTest, ThePlatesGlowIsDrawnOverItsLoad) {
+    MiniGameFoodTransferScene* game = play();
+    for (Dish::LoadKind kind : {Dish::kFood, Dish::kBomb}) {
+        Dish* dish = placePlate(game, kind, true, 4 * game->getPlateSize().height);
+        ASSERT_NE(dish->foodSprite, nullptr);
+        ASSERT_NE(dish->glowSprite, nullptr);
+        // Drawn later: a higher z, or the same z and added after.
+        const auto drawnAfter = [](const engine::Node* a, const engine::Node* b) {
+            return a->getZOrder() != b->getZOrder() ? a->getZOrder() > b->getZOrder()
+                                                    : a->getOrderOfArrival() > b->getOrderOfArrival();
+        };
+        EXPECT_TRUE(drawnAfter(dish->glowSprite, dish->foodSprite)) << kind;
+    }
+}
+
 TEST_F(FoodTransferTest, EachArmTakesOnePlatePerPressAndIgnoresPressesWhileDownTheSidesApart) {
     MiniGameFoodTransferScene* game = play();
     clearPlates(game);
