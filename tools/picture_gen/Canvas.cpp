@@ -63,7 +63,7 @@ void Canvas::blend(int x, int y, Rgba colour, float coverage) {
 }
 
 void Canvas::drawShape(Shape shape, Rgba fill) {
-    if (shape == Shape::Digit || shape == Shape::Label) return;  // text only, on clear ground
+    if (shape == Shape::Digit || shape == Shape::Label || shape == Shape::Sheet) return;
     const float halfW = width_ * 0.5f, halfH = height_ * 0.5f;
     const float minSide = static_cast<float>(std::min(width_, height_));
     const float outline = minSide >= 24.0f ? 1.5f : 1.0f;
@@ -79,7 +79,9 @@ void Canvas::drawShape(Shape shape, Rgba fill) {
             case Shape::RoundRect:
                 d = roundBoxDistance(px, py, halfW, halfH, minSide * 0.2f);
                 break;
-            case Shape::Circle: d = ellipseDistance(px, py, halfW, halfH); break;
+            case Shape::Circle:
+            case Shape::Disc: d = ellipseDistance(px, py, halfW, halfH); break;
+            case Shape::Fill: d = roundBoxDistance(px, py, halfW, halfH, 0.0f); break;
             case Shape::Ring:
                 d = std::fabs(ellipseDistance(px, py, halfW - ringWidth * 0.5f,
                                               halfH - ringWidth * 0.5f)) - ringWidth * 0.5f;
@@ -89,7 +91,8 @@ void Canvas::drawShape(Shape shape, Rgba fill) {
             float outer = coverageOf(d);
             if (outer <= 0.0f) continue;
             // The ground is clear, so the pixel is set: edge colour fading into the fill.
-            float t = coverageOf(d + outline) / outer;
+            const bool rimless = shape == Shape::Disc || shape == Shape::Fill;
+            float t = rimless ? 1.0f : coverageOf(d + outline) / outer;
             std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
             auto lerp = [t](std::uint8_t a, std::uint8_t b) {
                 return static_cast<std::uint8_t>(std::lround(a + (b - a) * t));
@@ -98,6 +101,18 @@ void Canvas::drawShape(Shape shape, Rgba fill) {
             p[1] = lerp(edge.g, fill.g);
             p[2] = lerp(edge.b, fill.b);
             p[3] = static_cast<std::uint8_t>(std::lround(fill.a * outer));
+        }
+    }
+}
+
+void Canvas::copyFrom(const Canvas& source, int left, int top) {
+    for (int y = 0; y < source.height(); ++y) {
+        for (int x = 0; x < source.width(); ++x) {
+            const int tx = left + x, ty = top + y;
+            if (tx < 0 || ty < 0 || tx >= width_ || ty >= height_) continue;
+            const std::uint8_t* from = &source.pixels()[(static_cast<std::size_t>(y) * source.width() + x) * 4];
+            std::uint8_t* to = &pixels_[(static_cast<std::size_t>(ty) * width_ + tx) * 4];
+            std::copy(from, from + 4, to);
         }
     }
 }

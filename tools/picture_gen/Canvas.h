@@ -19,8 +19,11 @@ public:
     // Blends `colour` over the pixel with `coverage` in [0, 1] scaling its alpha.
     void blend(int x, int y, Rgba colour, float coverage);
 
-    // Fills the whole picture with `shape` in `fill`, edged with a thin darker outline.
+    // Fills the whole picture with `shape` in `fill`, edged with a thin darker outline
+    // (not Disc and Fill).
     void drawShape(Shape shape, Rgba fill);
+    // Puts `source`'s pixels with its top-left corner at (left, top), clipped.
+    void copyFrom(const Canvas& source, int left, int top);
 
 private:
     int width_;

@@ -52,6 +52,9 @@ std::optional<Shape> shapeFromName(const std::string& name) {
     if (name == "ring") return Shape::Ring;
     if (name == "digit") return Shape::Digit;
     if (name == "label") return Shape::Label;
+    if (name == "disc") return Shape::Disc;
+    if (name == "fill") return Shape::Fill;
+    if (name == "sheet") return Shape::Sheet;
     return std::nullopt;
 }
 

@@ -8,7 +8,10 @@
 
 namespace picture_gen {
 
-enum class Shape { Rect, RoundRect, Circle, Ring, Digit, Label };
+// Disc and Fill are plain fills without rim or caption (brushes, whose colour is tinted);
+// Sheet draws every frame of a frame list (the text column, relative to the manifest's
+// folder) as a box of its own colour carrying its own name.
+enum class Shape { Rect, RoundRect, Circle, Ring, Digit, Label, Disc, Fill, Sheet };
 
 struct Rgba {
     std::uint8_t r = 0, g = 0, b = 0, a = 255;

@@ -2,7 +2,6 @@
 #include "recipes/common/LineStepScene.h"
 
 #include "engine/actions/Actions.h"
-#include "engine/audio/SoundEngine.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
@@ -54,22 +53,6 @@ void LineStepScene::askForAd() const {
         WVAD::showInmobi();
     else
         WVAD::showAD(true);
-}
-
-void LineStepScene::startRepeating(RepeatingSound& sound) {
-    sound.id = playStepEffect(sound.file);
-    schedule(sound.selector, sound.interval);
-    sound.on = true;
-}
-
-void LineStepScene::repeatSound(RepeatingSound& sound) {
-    sound.id = playStepEffect(sound.file);
-}
-
-void LineStepScene::stopRepeating(RepeatingSound& sound) {
-    engine::SoundEngine::getInstance()->stopEffect(sound.id);
-    unschedule(sound.selector);
-    sound.on = false;
 }
 
 void LineStepScene::materialMoveinOrMoveout(engine::Node* sprite, engine::Point target,

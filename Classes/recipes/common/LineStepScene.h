@@ -42,16 +42,6 @@ struct StepSkeleton {
 
 class LineStepScene : public RecipeStepScene, public CH_CommonTopToolBarDelegate {
 public:
-    // A sound played at once and again every `interval` seconds by the step's `selector`
-    // (which calls repeatSound), keeping the id of the effect it played last.
-    struct RepeatingSound {
-        const char* file;
-        float interval;
-        engine::SelSchedule selector;
-        unsigned int id = 0;
-        bool on = false;
-    };
-
     static constexpr float kMaterialMoveSeconds = 0.6f;
     static constexpr float kTipFadeSeconds = 0.3f;
 
@@ -79,10 +69,6 @@ protected:
 
     virtual const StepSkeleton& skeleton() const = 0;
     const NextButtonLook& nextButtonLook() const override { return *skeleton().next; }
-
-    void startRepeating(RepeatingSound& sound);
-    void repeatSound(RepeatingSound& sound);
-    void stopRepeating(RepeatingSound& sound);
 
     // A move of 0.6 s to `target`, then `done` with the sprite as its node.
     void materialMoveinOrMoveout(engine::Node* sprite, engine::Point target, engine::SelCallFuncN done);

@@ -21,7 +21,7 @@ const NextButtonLook RecipeStepScene::kStandardNext = {
     {0, 0}, {0.82f, 0.04f}, {0.5f, 0.5f}};
 
 bool RecipeStepScene::init() {
-    if (!QBIAPScene::init()) return false;
+    if (!initLayerBase()) return false;
     size = kSizeDevice;
     effectIds.reserve(8);
     return true;
@@ -137,7 +137,23 @@ void RecipeStepScene::stopStepEffects() {
     effectIds.clear();
 }
 
+void RecipeStepScene::startRepeating(RepeatingSound& sound) {
+    sound.id = playStepEffect(sound.file);
+    schedule(sound.selector, sound.interval);
+    sound.on = true;
+}
+
+void RecipeStepScene::repeatSound(RepeatingSound& sound) { sound.id = playStepEffect(sound.file); }
+
+void RecipeStepScene::stopRepeating(RepeatingSound& sound) {
+    engine::SoundEngine::getInstance()->stopEffect(sound.id);
+    unschedule(sound.selector);
+    sound.on = false;
+}
+
 engine::MenuItemImage* RecipeStepScene::makeNextButton(bool visible, engine::Node* parent, int z) {
+    if (!parent) parent = buttonLayer.get();
+    if (!parent) return nullptr;
     const NextButtonLook& look = nextButtonLook();
     nextItem = engine::MenuItemImage::create(look.normal, look.pressed, this,
                                              engine::menuSelector(&RecipeStepScene::swapToNextScene));
@@ -154,7 +170,7 @@ engine::MenuItemImage* RecipeStepScene::makeNextButton(bool visible, engine::Nod
     nextItem->setVisible(visible);
     engine::Menu* menu = engine::Menu::createWithItem(nextItem);
     menu->setPosition(at(look.menu.x, look.menu.y));
-    (parent ? parent : buttonLayer.get())->addChild(menu, z);
+    parent->addChild(menu, z);
     return nextItem;
 }
 
@@ -169,7 +185,7 @@ void RecipeStepScene::showNextSceneButton() {
 void RecipeStepScene::swapToNextScene(engine::Ref*) {
     if (leaving) return;
     leaving = true;
-    engine::SoundEngine::getInstance()->playEffect("sub_button.wav");
+    engine::SoundEngine::getInstance()->playEffect(nextButtonSound());
     hideTip();
     if (engine::Scene* next = nextStepScene())
         if (engine::Scene* coming = transitionTo(next)) engine::Director::getInstance()->replaceScene(coming);

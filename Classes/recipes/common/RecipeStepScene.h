@@ -50,6 +50,16 @@ struct NextButtonLook {
 
 class RecipeStepScene : public QBIAPScene {
 public:
+    // A sound played at once and again every `interval` seconds by the step's `selector`
+    // (which calls repeatSound), keeping the id of the effect it played last.
+    struct RepeatingSound {
+        const char* file;
+        float interval;
+        engine::SelSchedule selector;
+        unsigned int id = 0;
+        bool on = false;
+    };
+
     // Next in the shared pictures, its menu at (0.82w, 0.04h).
     static const NextButtonLook kStandardNext;
 
@@ -87,6 +97,11 @@ protected:
     // The next step's scene; null leaves the step where it is.
     virtual engine::Scene* nextStepScene() = 0;
     virtual const NextButtonLook& nextButtonLook() const { return kStandardNext; }
+    // What the Next press sounds like.
+    virtual const char* nextButtonSound() const { return "sub_button.wav"; }
+    // The layer base's own set-up; a step that must keep the texture cache as it is runs
+    // QBKeyPadScence::init instead.
+    virtual bool initLayerBase() { return QBIAPScene::init(); }
     // How the next step comes in: a slide from the right of 0.5 s unless a line says otherwise.
     virtual engine::Scene* transitionTo(engine::Scene* next);
 
@@ -147,6 +162,9 @@ protected:
     // stops it.
     unsigned int playStepEffect(const char* file, bool loop = false);
     void stopStepEffects();
+    void startRepeating(RepeatingSound& sound);
+    void repeatSound(RepeatingSound& sound);
+    void stopRepeating(RepeatingSound& sound);
     // Called when the step shows again after a cover: a stage whose sound loops (an oven's
     // tick) starts it again through playStepEffect. Selectors that repeat a sound need
     // nothing here: they were only paused.

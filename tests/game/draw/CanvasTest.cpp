@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -145,24 +146,28 @@ TEST_F(CanvasTest, EachBrushLeavesItsMarkAfterATapAndAStroke) {
     struct Case {
         const char* name;
         int kind;
-        Color3B atPoint;  // main picture after the stroke, at a stamped point
+        std::optional<Color3B> atPoint;  // main picture at a stamped point; none: the stamp's own picture
         bool strokeDrawn; // a stroke leaves marks between its ends
     };
     const Case cases[] = {
         {"normal pen", NormalPenType, red, true},
         // The white core lies on top of the blue, even where the halo was stamped after it.
-        {"light pen: its white core merged on top", LightPenType, {255, 255, 255}, true},
+        {"light pen: its white core merged on top", LightPenType, Color3B{255, 255, 255}, true},
         {"two-colour pen: the inner colour on top", DoubleColorPenType, red, true},
-        {"chalk", ChalkPenType, {0, 255, 42}, true},
-        {"stamp: moves are ignored", StampType, {255, 166, 77}, false},
+        {"chalk", ChalkPenType, Color3B{0, 255, 42}, true},
+        {"stamp: moves are ignored", StampType, std::nullopt, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DrawPenCanvas* canvas = openCanvas();
         canvas->setBrush(brushOfKind(c.kind));
 
+        // A stamp is drawn untinted, opaque at its centre.
+        const auto marked = [&](const engine::Color4B& got) {
+            return c.atPoint ? shadeOf(got, *c.atPoint) : testing::AssertionResult(got.a == 255);
+        };
         input().tap(Point(30, 40));
-        EXPECT_TRUE(shadeOf(mainAt(canvas, 30, 40), c.atPoint));
+        EXPECT_TRUE(marked(mainAt(canvas, 30, 40)));
         EXPECT_EQ(auxAt(canvas, 30, 40), kClear);
 
         input().touchDown(Point(60, 100));
@@ -172,7 +177,7 @@ TEST_F(CanvasTest, EachBrushLeavesItsMarkAfterATapAndAStroke) {
         input().touchMove(Point(120, 100));
         input().touchMove(Point(160, 100));
         input().touchUp(Point(160, 100));
-        EXPECT_TRUE(shadeOf(mainAt(canvas, 60, 100), c.atPoint));
+        EXPECT_TRUE(marked(mainAt(canvas, 60, 100)));
         EXPECT_EQ(mainAt(canvas, 90, 100).a != 0, c.strokeDrawn);
         EXPECT_EQ(mainAt(canvas, 140, 100).a != 0, c.strokeDrawn);
         // Nothing beside the stroke, and the auxiliary picture empty again.
