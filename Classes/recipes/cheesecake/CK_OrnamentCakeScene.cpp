@@ -27,6 +27,8 @@
 #include "hall/CH_FinishGetCoinsDialog.h"
 #include "hall/CH_GetAllToppingDialog.h"
 #include "hall/DisplayScene.h"
+#include "recipes/common/DecorateReward.h"
+#include "recipes/common/DecorationLock.h"
 #include "recipes/common/StepPictures.h"
 #include "recipes/common/StepTextures.h"
 
@@ -251,13 +253,7 @@ QBMenuLockItemImage* CK_OrnamentCakeScene::itemInScrollViewAtIndex(QBScrollView*
     // The family's quarter rule is asked first, then this scene's fixed start replaces it.
     lockStart = QBUtilities::getBeginAddLockIndex(this, view, 0.25f);
     if (look.lockStart >= 0) lockStart = look.lockStart;
-    CH_CakeInfo* cake = QBUtilities::getCakeByIndex(cakeType - 1);
-    const bool setBought =
-        cake && engine::SettingsStore::instance().getBoolForKey(cake->getDecorationKeyName().c_str(), false);
-    if (!setBought && index >= lockStart) {
-        QBUtilities::addLockOnNode(cell, kLockBadgeTag);
-        cell->isLocked = true;
-    }
+    DecorationLock::lockFrom(cell, cakeType, index, lockStart);
     return cell;
 }
 
@@ -365,41 +361,22 @@ void CK_OrnamentCakeScene::swapToNextScene(engine::Ref*) {
     // A topping still under a finger stays where it is.
     if (pendingTopping) pendingTopping->setTouchEnabled(false);
     stage = Stage::Rewarding;
-    rewardCoins = QBUtilities::getMaterialsNeedCoinsByCakeIndex(GameSharedService::getGameInstance()->cakeType - 1);
-    targetCoins = engine::SettingsStore::instance().getIntegerForKey("My_Coins", 0) + rewardCoins;
+    rewardCoins = DecorateReward::rewardOfCurrentCake();
+    targetCoins = DecorateReward::targetAfter(rewardCoins);
     schedule(engine::scheduleSelector(&CK_OrnamentCakeScene::progressUpdate), 1.0f / 60.0f);
-    finishDialog = CH_FinishGetCoinsDialog::create(this);
-    if (finishDialog) {
-        if (engine::Scene* running = engine::Director::getInstance()->getRunningScene())
-            running->addChild(finishDialog, 50);
-        finishDialog->panelSprite->setOpacity(0);
-    }
+    finishDialog = DecorateReward::openHiddenDialog(this);
     if (topToolBar) topToolBar->showCoinIncreaseAnimation(true);
 }
 
 void CK_OrnamentCakeScene::onToolBarAwardPaid() {
-    // The materials and the make key go with the reward, in the bar's one flush; OK finds
-    // them done.
-    if (stage == Stage::Rewarding && finishDialog) finishDialog->deduceTheMaterialsNum();
+    if (stage == Stage::Rewarding) DecorateReward::keepWithReward(finishDialog);
 }
 
 void CK_OrnamentCakeScene::progressUpdate(float) {
-    // At or past the target: coins won in the hub during the count count too. The bar's
-    // count must be over, so that OK never cuts the reward short.
-    if (engine::SettingsStore::instance().getIntegerForKey("My_Coins", 0) < targetCoins) return;
-    if (topToolBar && topToolBar->isAwarding()) return;
+    if (!DecorateReward::rewardArrived(targetCoins, topToolBar)) return;
     unschedule(engine::scheduleSelector(&CK_OrnamentCakeScene::progressUpdate));
     stage = Stage::Finished;
-    if (!finishDialog) return;
-    auto* panel = finishDialog->panelSprite;
-    panel->setOpacity(255);
-    panel->setScale(0.3f);
-    panel->runAction(engine::ScaleTo::create(0.2f, 1.0f));
-    auto* dim = finishDialog->colorLayer;
-    dim->setColor(engine::Color3B{0, 0, 0});
-    dim->setOpacity(0);
-    dim->runAction(engine::FadeTo::create(0.3f, 150));
-    finishDialog->scheduleLoadCB();
+    DecorateReward::revealDialog(finishDialog);
 }
 
 void CK_OrnamentCakeScene::transitionNextScene() {

@@ -19,6 +19,7 @@
 #include "foundation/QBUtilities.h"
 #include "foundation/WVAD.h"
 #include "hall/CH_GetAllToppingDialog.h"
+#include "recipes/common/DecorationLock.h"
 #include "recipes/common/StepPictures.h"
 #include "recipes/cupcake/CUPC_BakeCupcakeScene.h"
 
@@ -129,13 +130,7 @@ QBMenuLockItemImage* CUPC_SelectCupScene::itemInScrollViewAtIndex(QBScrollView* 
     cell->setTag(kCupCellTagBase + index);
 
     lockStart = QBUtilities::getBeginAddLockIndex(this, view, 0.25f);
-    CH_CakeInfo* cake = QBUtilities::getCakeByIndex(GameSharedService::getGameInstance()->cakeType - 1);
-    const bool setBought =
-        cake && engine::SettingsStore::instance().getBoolForKey(cake->getDecorationKeyName().c_str(), false);
-    if (!setBought && index >= lockStart) {
-        QBUtilities::addLockOnNode(cell, 4000);
-        cell->isLocked = true;
-    }
+    DecorationLock::lockFrom(cell, GameSharedService::getGameInstance()->cakeType, index, lockStart);
     return cell;
 }
 

@@ -36,8 +36,9 @@ protected:
         stepSeconds(0.3);
     }
     // The finish dialog's OK pressed.
-    void pressFinishOk(CK_OrnamentCakeScene* step) {
-        engine::Node* ok = testing_support::findByPicture(step->getFinishDialog(), "UiHall/ui_done_1.png");
+    void pressFinishOk(CK_OrnamentCakeScene* step) { pressFinishOk(step->getFinishDialog()); }
+    void pressFinishOk(CH_FinishGetCoinsDialog* dialog) {
+        engine::Node* ok = testing_support::findByPicture(dialog, "UiHall/ui_done_1.png");
         ASSERT_NE(ok, nullptr) << "decorate: the finish dialog has no OK";
         tapNode(ok);
     }
