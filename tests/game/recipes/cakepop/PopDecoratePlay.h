@@ -7,6 +7,7 @@
 #include "foundation/QBMenuLockItemImage.h"
 #include "recipes/cakepop/NCP_DecorateScene.h"
 #include "recipes/cakepop/NCP_DipSauceScene.h"
+#include "recipes/cakepop/NCP_DisplayScene.h"
 
 namespace recipes_test {
 
@@ -41,6 +42,19 @@ protected:
             << "decorate: the reward never arrived";
         stepSeconds(0.3);
         ASSERT_NO_FATAL_FAILURE(pressFinishOk(decorate->getFinishDialog()));
+    }
+    // The decorate step played: a sprinkle (tab 1, cell 1) pasted on the pops at `at`.
+    void decoratePops(NCP_DecorateScene* decorate, engine::Point at) {
+        ASSERT_NO_FATAL_FAILURE(pickPopTopping(decorate, 0, 0));
+        input().tap(at);
+        ASSERT_EQ(decorate->getPastedToppings().size(), 1u) << "decorate: the touch pasted nothing";
+    }
+    // The display scene: bite mode on, one bite at `at`, Done.
+    void eatAndLeave(NCP_DisplayScene* display, engine::Point at) {
+        tapNode(display->getEatItem());
+        ASSERT_TRUE(display->isBiting()) << "display: the eat button did not switch bite mode on";
+        input().tap(at);
+        tapNode(display->getDoneItem());
     }
 };
 
