@@ -184,8 +184,13 @@ engine::MenuItem* MiniGameMainPage::itemInScrollViewAtIndex(MiniGameScrollView*,
     return item;
 }
 
+void MiniGameMainPage::onEnter() {
+    MiniGameBaseLayer::onEnter();
+    leaving = false;
+}
+
 void MiniGameMainPage::selectCellInScrollItemMenuCallFunc(engine::Ref* sender) {
-    if (!isInteractive) return;
+    if (!isInteractive || leaving) return;
     auto* item = dynamic_cast<engine::Node*>(sender);
     if (!item) return;
     engine::SoundEngine::getInstance()->playEffect(minigamesounds::kButton);
@@ -198,18 +203,22 @@ void MiniGameMainPage::selectCellInScrollItemMenuCallFunc(engine::Ref* sender) {
         }
         return;
     }
-    openGame(id);
+    if (openGame(id)) leaving = true;
 }
 
-void MiniGameMainPage::openGame(int gameId) {
-    if (gameId < MiniGameIdSwitch::kFirstId || gameId > MiniGameIdSwitch::kLastId) return;
+bool MiniGameMainPage::openGame(int gameId) {
+    if (gameId < MiniGameIdSwitch::kFirstId || gameId > MiniGameIdSwitch::kLastId) return false;
     globle_GameId = gameId;
     targetScore = target[gameId - 1];
-    engine::Director::getInstance()->pushScene(MiniGameReminder::scene(gameId));
+    engine::Scene* page = MiniGameReminder::scene(gameId);
+    if (!page) return false;
+    engine::Director::getInstance()->pushScene(page);
+    return true;
 }
 
 void MiniGameMainPage::closeMainPage(engine::Ref* sender) {
-    if (!isInteractive) return;
+    if (!isInteractive || leaving) return;
+    leaving = true;
     if (auto* item = dynamic_cast<engine::MenuItem*>(sender)) item->setEnabled(false);
     engine::SoundEngine::getInstance()->playEffect(minigamesounds::kButton);
     scheduleOnce(engine::scheduleSelector(&MiniGameMainPage::goBack), 0.01f);

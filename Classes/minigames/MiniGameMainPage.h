@@ -32,6 +32,8 @@ public:
     MiniGameMainPage();
 
     bool init() override;
+    // Shown again (back from a how-to-play page): it takes presses again.
+    void onEnter() override;
     // The grid appears on the first frame.
     void update(float dt) override;
 
@@ -42,8 +44,9 @@ public:
 
     void selectCellInScrollItemMenuCallFunc(engine::Ref* item);
     // What an open cell does for game `gameId` (1 to 8): the game chosen, its target
-    // taken, its how-to-play page pushed over the hub. Nothing for another id.
-    static void openGame(int gameId);
+    // taken, its how-to-play page pushed over the hub. False (nothing pushed) for another
+    // id.
+    static bool openGame(int gameId);
     // Disables the pressed item and pops the hub 0.01 s later.
     void closeMainPage(engine::Ref* sender);
     void goBack(float dt);
@@ -57,6 +60,7 @@ public:
     engine::Sprite* getFlyingCoin() const { return flyingCoin; }
     const engine::Point& getAimPoint() const { return aimPoint; }
     bool getIsInteractive() const { return isInteractive; }
+    bool isLeaving() const { return leaving; }
     int getShownCoins() const { return shownCoins; }
     int getPlayerLevel() const { return playerLevel; }
     void setCellCount(int count) { cellCount = count; }
@@ -80,5 +84,8 @@ private:
     engine::Sprite* flyingCoin = nullptr;  // in the top layer
     engine::ParticleSystem* coinParticle = nullptr;
     bool isInteractive = true;
+    // Closing, or a game's page pushed and not yet shown: a press that lands in the same or
+    // the next frame (a second finger) must not push or pop as well.
+    bool leaving = false;
     int coinStep = 1;
 };

@@ -66,8 +66,7 @@ protected:
     void addGameOver();
     // The coins `score` wins: the hub's rule for the game last chosen.
     virtual int coinsForScore(int points) const;
-    // Whether `points` is stored as the new best score: strictly above it, unless a game
-    // also rewrites an equal one.
+    // Whether `points` is stored as the new best score (by default only when beaten).
     virtual bool beatsHighScore(int points) const { return points > highScore; }
 
     int gameState = 0;
