@@ -12,6 +12,7 @@
 #include "jni/EngineHostFrame.h"
 #include "minigames/MiniGameIdSwitch.h"
 #include "minigames/MiniGameMainPage.h"
+#include "minigames/MiniGameSortingScene.h"
 #include "recipes/cheesecake/CK_SelectCakeScene.h"
 
 #include <cmath>
@@ -85,12 +86,27 @@ bool EngineHost::isRunning() const {
     return !engine::Director::getInstance()->isEnded();
 }
 
+namespace {
+
+// The hub pushed over the running scene (the start scene when none runs yet).
+void pushMiniGameHub() {
+    engine::Director* director = engine::Director::getInstance();
+    if (director->getSceneCount() == 0) director->runWithScene(CK_StartScene::scene());
+    director->pushScene(MiniGameMainPage::scene(6, false));
+}
+
+}  // namespace
+
 void EngineHost::showStartScreen(StartScreen screen) {
     engine::Scene* scene = nullptr;
     switch (screen) {
         case StartScreen::TestMenu: scene = StartScene::scene(); break;
         case StartScreen::Microscope: scene = CS_BloodTestScene::scene(); break;
         case StartScreen::CakeChooser: scene = CK_SelectCakeScene::scene(); break;
+        case StartScreen::Sorting:
+            pushMiniGameHub();
+            engine::Director::getInstance()->pushScene(MiniGameSortingScene::scene());
+            return;
     }
     if (!scene) return;
     engine::Director* director = engine::Director::getInstance();
@@ -101,9 +117,7 @@ void EngineHost::showStartScreen(StartScreen screen) {
 
 void EngineHost::showMiniGame(int gameId) {
     if (gameId < MiniGameIdSwitch::kFirstId || gameId > MiniGameIdSwitch::kLastId) return;
-    engine::Director* director = engine::Director::getInstance();
-    if (director->getSceneCount() == 0) director->runWithScene(CK_StartScene::scene());
-    director->pushScene(MiniGameMainPage::scene(6, false));
+    pushMiniGameHub();
     MiniGameMainPage::openGame(gameId);
 }
 
