@@ -10,6 +10,7 @@
 #include "hall/CS_BloodTestScene.h"
 #include "hall/StartScene.h"
 #include "jni/EngineHostFrame.h"
+#include "minigames/MiniGameFindDiffScene.h"
 #include "minigames/MiniGameIdSwitch.h"
 #include "minigames/MiniGameMainPage.h"
 #include "minigames/MiniGameSortingScene.h"
@@ -95,6 +96,12 @@ void pushMiniGameHub() {
     director->pushScene(MiniGameMainPage::scene(6, false));
 }
 
+// A mini-game without a hub id, over the hub as if the hub had opened it.
+void pushOverMiniGameHub(engine::Scene* game) {
+    pushMiniGameHub();
+    engine::Director::getInstance()->pushScene(game);
+}
+
 }  // namespace
 
 void EngineHost::showStartScreen(StartScreen screen) {
@@ -103,10 +110,8 @@ void EngineHost::showStartScreen(StartScreen screen) {
         case StartScreen::TestMenu: scene = StartScene::scene(); break;
         case StartScreen::Microscope: scene = CS_BloodTestScene::scene(); break;
         case StartScreen::CakeChooser: scene = CK_SelectCakeScene::scene(); break;
-        case StartScreen::Sorting:
-            pushMiniGameHub();
-            engine::Director::getInstance()->pushScene(MiniGameSortingScene::scene());
-            return;
+        case StartScreen::Sorting: pushOverMiniGameHub(MiniGameSortingScene::scene()); return;
+        case StartScreen::OddPicture: pushOverMiniGameHub(MiniGameFindDiffScene::scene()); return;
     }
     if (!scene) return;
     engine::Director* director = engine::Director::getInstance();

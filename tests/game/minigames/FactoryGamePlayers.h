@@ -4,6 +4,7 @@
 
 #include "HubGamePlayers.h"
 
+class MiniGameFindDiffScene;
 class MiniGameSortingScene;
 
 namespace minigame_testing {
@@ -13,5 +14,8 @@ using Swipe = std::function<void(float dx)>;
 
 // The bottom item swiped towards the box that takes it, whenever no sort plays out.
 void playSortingFrame(MiniGameSortingScene* game, const Swipe& swipe);
+
+// A tap on the odd picture whenever no pick pauses the grid.
+void playFindDiffFrame(MiniGameFindDiffScene* game, const TapNode& tap);
 
 }  // namespace minigame_testing

@@ -8,6 +8,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "jni/EngineHost.h"
+#include "minigames/MiniGameFindDiffScene.h"
 #include "minigames/MiniGamePlayLayer.h"
 #include "minigames/MiniGameSortingScene.h"
 
@@ -29,7 +30,9 @@ struct FactoryGame {
 class FactoryGamesRoadTest : public MiniGameTest, public testing::WithParamInterface<FactoryGame> {
 protected:
     void playFrame(MiniGamePlayLayer* game) {
+        minigame_testing::TapNode tap = [this](const engine::Node* node) { tapNode(node); };
         if (auto* sorting = dynamic_cast<MiniGameSortingScene*>(game)) minigame_testing::playSortingFrame(sorting, swipe);
+        if (auto* odd = dynamic_cast<MiniGameFindDiffScene*>(game)) minigame_testing::playFindDiffFrame(odd, tap);
     }
     minigame_testing::Swipe swipe = [this](float dx) {
         input().touchDown(engine::Point(160, 200));
@@ -52,17 +55,30 @@ TEST_P(FactoryGamesRoadTest, TheGameOpensOverTheHubAndPlaysToItsResultAndPaysInt
 }
 
 // The desktop host starts on a game without an id over the hub over the start scene.
-TEST_F(MiniGameTest, TheHostStartsOnTheSortingGameOverTheHub) {
-    EngineHost::instance().showStartScreen(EngineHost::StartScreen::Sorting);
-    step();
-    EXPECT_EQ(director().getSceneCount(), 3u);
-    EXPECT_NE(findNode<MiniGameSortingScene>(runningScene()), nullptr);
+TEST_F(MiniGameTest, TheHostStartsOnTheGamesWithoutAnIdOverTheHub) {
+    struct Case {
+        EngineHost::StartScreen screen;
+        std::function<bool(engine::Node*)> holds;
+    } cases[] = {
+        {EngineHost::StartScreen::Sorting, [](engine::Node* n) { return findNode<MiniGameSortingScene>(n) != nullptr; }},
+        {EngineHost::StartScreen::OddPicture, [](engine::Node* n) { return findNode<MiniGameFindDiffScene>(n) != nullptr; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.screen));
+        startOver();
+        EngineHost::instance().showStartScreen(c.screen);
+        step();
+        EXPECT_EQ(director().getSceneCount(), 3u);
+        EXPECT_TRUE(c.holds(runningScene()));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     EveryFactoryGame, FactoryGamesRoadTest,
     testing::Values(FactoryGame{"Sorting", &MiniGameSortingScene::scene, MiniGameSortingScene::kHighScoreKey,
-                                [](int s) { return static_cast<int>(static_cast<float>(s) * 0.4f); }}),
+                                [](int s) { return static_cast<int>(static_cast<float>(s) * 0.4f); }},
+                    FactoryGame{"FindDiff", &MiniGameFindDiffScene::scene, MiniGameFindDiffScene::kHighScoreKey,
+                                [](int s) { return s; }}),
     [](const testing::TestParamInfo<FactoryGame>& info) { return std::string(info.param.name); });
 
 }  // namespace
