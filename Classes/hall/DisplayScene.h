@@ -5,6 +5,7 @@
 #pragma once
 
 #include "draw/DrawScene.h"
+#include "engine/ui/MenuItemImage.h"
 #include "engine/base/RefPtr.h"
 #include "engine/base/Geometry.h"
 #include "foundation/QBIAPScene.h"
@@ -53,6 +54,11 @@ public:
     void doneMenuCallBack(engine::Ref* sender);
     void openZolqClick(engine::Ref* sender, unsigned int controlEvent);
     void replayClickCallBack(engine::Ref* sender);
+    // Nothing calls these: a share button placed beside Mail but in no menu, and the
+    // home-screen shortcut request.
+    void shareClickCallBack(engine::Ref* sender) {}
+    void addToScreen();
+    engine::MenuItemImage* getShareItem() const { return shareItem.get(); }
 
     engine::Node* getBackdrop() const { return backdrop; }
     engine::Layer* getContentLayer() const { return contentLayer.get(); }
@@ -104,6 +110,8 @@ protected:
     engine::MenuItemImage* mailItem = nullptr;
     engine::MenuItemImage* doneItem = nullptr;
     engine::MenuItemImage* drawItem = nullptr;
+    // In no menu, so held here.
+    engine::RefPtr<engine::MenuItemImage> shareItem;
     engine::RenderTexture* eatTexture = nullptr;  // owned by contentNode
     engine::RefPtr<engine::Node> contentNode;
     // The last doodle, one reference kept here; an empty node until a drawing comes back.

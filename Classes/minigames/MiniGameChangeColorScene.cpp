@@ -216,6 +216,14 @@ void MiniGameChangeColorScene::nextStage() {
     ChangMatrix();
 }
 
+void MiniGameChangeColorScene::WinEffectUpdate() {
+    if (++winPauseFrames < kWinPauseFirstFrames + kWinPauseSecondFrames) return;
+    winPauseFrames = 0;
+    // The grid's own win effect would otherwise stay behind the new grid.
+    if (winEffect) winEffect->removeFromParentAndCleanup(true);
+    nextStage();
+}
+
 void MiniGameChangeColorScene::update(float) {
     if (gameState != 0) return;
     GameTimeUpdate();

@@ -54,6 +54,12 @@ public:
     bool getIsSolved() const { return isSolved; }
     // The win effect has run: the next stage.
     void nextStage();
+    // A win pause counted in frames (kWinPauseFirstFrames, then kWinPauseSecondFrames, then
+    // the next stage). Nothing calls it: the game pauses through its WinEffect.
+    void WinEffectUpdate();
+    static constexpr int kWinPauseFirstFrames = 12;
+    static constexpr int kWinPauseSecondFrames = 84;
+    int getWinPauseFrames() const { return winPauseFrames; }
 
     engine::Array* getPhotos() const { return photos.get(); }
     engine::Layer* getBottomLayer() const { return bottomLayer.get(); }
@@ -75,6 +81,7 @@ private:
     engine::RefPtr<engine::Array> photos;
     int gridSize = 2;
     int stage = 1;
+    int winPauseFrames = 0;
     int photoA = 1;
     int photoB = 2;
     int maxA = 0;

@@ -11,4 +11,6 @@ public:
     // "Chocolate/<file>" and "Uicommon/<file>", valid until the frame ends.
     static const char* chocolate(const char* file);
     static const char* uicommon(const char* file);
+    // "Chocolate/<pattern filled with n>" (the pictures of a taste), valid until the frame ends.
+    static const char* chocolateNumbered(const char* pattern, int n);
 };

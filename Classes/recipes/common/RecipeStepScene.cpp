@@ -98,11 +98,11 @@ void RecipeStepScene::sendToolOutRight(engine::Node* tool, float restRotation, e
 }
 
 engine::FiniteTimeAction* RecipeStepScene::streamAnimation(const char* first, const char* second,
-                                                           unsigned int times) {
+                                                           unsigned int times, float frameSeconds) {
     engine::Animation* animation = engine::Animation::create();
     animation->addSpriteFrameWithFileName(first);
     animation->addSpriteFrameWithFileName(second);
-    animation->setDelayPerUnit(kStreamFrameSeconds);
+    animation->setDelayPerUnit(frameSeconds);
     animation->setLoops(times);
     animation->setRestoreOriginalFrame(false);
     return engine::Animate::create(animation);

@@ -143,9 +143,10 @@ protected:
     // A tool that has poured, turned back to `restRotation` in 0.3 s and slid off the right
     // edge at its height; then `done` with the tool as its node.
     void sendToolOutRight(engine::Node* tool, float restRotation, engine::SelCallFuncN done);
-    // Two pictures, 0.2 s each, `times` over, the last frame kept.
+    // Two pictures, 0.2 s each (or `frameSeconds`), `times` over, the last frame kept.
     static engine::FiniteTimeAction* streamAnimation(const char* first, const char* second,
-                                                     unsigned int times);
+                                                     unsigned int times,
+                                                     float frameSeconds = kStreamFrameSeconds);
 
     // Plays a sound effect (looping when asked) and keeps its id, so that leaving the step
     // stops it.

@@ -2,9 +2,8 @@
 // inside a clipping node whose stencil is the container's inner shape, so only the part
 // inside the container is drawn; the delegate hears once when the rise reaches its target.
 //
-// Built for the juicer's single fill. The second liquid's cross-fade, the drinking
-// animation, the rising bubbles and the start and stencil moves are not built: no step
-// uses them.
+// The juicer uses the single fill. The container also cross-fades into a second liquid,
+// empties again as it is drunk, lets bubbles rise in the liquid and can stop half way.
 #pragma once
 
 #include "engine/scene/Node.h"
@@ -39,12 +38,39 @@ public:
     void setBeverage(float startY, const char* picture, bool second);
     // Starts the rise from the bottom (or from half way after a half stop).
     void startFillFirstBeverageInContainer();
+    // Two-liquid mode: both liquids go on rising from where the first fill stopped, every
+    // 0.02 s, while the first fades into the second.
+    void startFillSecendBeverageInContainer();
+    // Goes on filling from half way, every 0.02 s.
+    void resumeToAll();
+    // Lowers the liquid (both in two-liquid mode) a point every 0.02 s until it is below its
+    // start; children tagged kDrinkChildFirstTag to +3 sink and fade with it.
+    void startDrinkingAction();
+    // kBubbleCount bubbles rise in the first liquid, each replaced by a new one as it fades.
+    void startBubbleFloatAction();
+    void stopAllBubbleFloatAction();
+    // The first liquid, or the stencil, to (clip width / 2, y).
+    void changeStartPosition(float y);
+    void changeStencilPositionY(float y);
+    void setStartPositionY(float y) { startPositionY = y; }
 
     // While paused, ticks keep the rise and the liquid where they are.
     void pauseFillAction() { fillPaused = true; }
     void resumeFillAction() { fillPaused = false; }
+    void pauseDrinkingAction() { drinkingActionStatus = true; }
+    void resumeDrinkingAction() { drinkingActionStatus = false; }
+    bool getDrinkingActionStatus() const { return drinkingActionStatus; }
+    void setDrinkingActionStatus(bool paused) { drinkingActionStatus = paused; }
     void setStopForHalf(bool stop) { stopForHalf = stop; }
     bool getIsStopForHalf() const { return stopForHalf; }
+
+    // Points a fill tick raises the liquid: more on tablets and wide phones, whose pictures
+    // are larger.
+    static float fillStepFor(bool tablet, bool widePhone);
+
+    static constexpr float kFastTickSeconds = 0.02f;
+    static constexpr int kDrinkChildFirstTag = 10001;
+    static constexpr int kBubbleCount = 35;
 
     engine::ClippingNode* getClippingNode() const { return clippingNode; }
     engine::Sprite* getStencilSprite() const { return stencilSprite; }
@@ -53,6 +79,8 @@ public:
     engine::Sprite* getContainerSprite() const { return containerSprite; }
     float getRise() const { return rise; }
     float getStartPositionY() const { return startPositionY; }
+    float getSecondLiquidAlpha() const { return secondLiquidAlpha; }
+    float getDrinkTicks() const { return drinkTicks; }
 
     // The fill target is fillHeight + |startPositionY| of rise; set before the fill starts.
     float fillHeight = 0;
@@ -60,12 +88,18 @@ public:
 
 private:
     void fillTick(float dt);
+    void secondFillTick(float dt);
+    void drinkTick(float dt);
+    void addBubble();
+    void bubbleRose(engine::Node* bubble);
     float riseTarget() const;
+    float fillStep() const;
 
     bool stopForHalf = false;
     bool halfStopPending = true;
     BeverageContainerSpriteDelegate* delegate = nullptr;  // not owned
     bool fillPaused = false;
+    bool drinkingActionStatus = false;
     engine::ClippingNode* clippingNode = nullptr;  // children of this node
     engine::Sprite* stencilSprite = nullptr;       // held by the clip
     engine::Sprite* firstLiquid = nullptr;
@@ -73,4 +107,6 @@ private:
     engine::Sprite* containerSprite = nullptr;
     float rise = 0;
     float startPositionY = 0;
+    float secondLiquidAlpha = 0;
+    float drinkTicks = 0;
 };

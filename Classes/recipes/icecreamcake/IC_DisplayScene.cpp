@@ -3,6 +3,7 @@
 #include "recipes/icecreamcake/IC_DisplayScene.h"
 
 #include "engine/audio/SoundEngine.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Layer.h"
@@ -61,4 +62,13 @@ void IC_DisplayScene::ccTouchesBegan(const engine::TouchSet& touches) {
     }
     biteAt(at, 1);
     crumbsAt(at, kCrumbsZ);
+}
+
+void IC_DisplayScene::particleEffect() {
+    engine::ParticleSystem* burst = engine::ParticleSystem::create("pop.plist");
+    if (!burst || !contentLayer) return;
+    // A burst that has run out leaves nothing behind.
+    burst->setAutoRemoveOnFinish(true);
+    burst->setPosition(layoutSize.width / 2, 0.4f * layoutSize.height);
+    contentLayer->addChild(burst, 10);
 }

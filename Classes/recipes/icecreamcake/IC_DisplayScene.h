@@ -19,6 +19,8 @@ public:
     void ccTouchesBegan(const engine::TouchSet& touches) override;
 
     bool isHintShowing() const { return hintShowing; }
+    // Nothing calls it: a "pop.plist" burst at (W / 2, 0.4 H) in contentLayer at z 10.
+    void particleEffect();
 
 protected:
     const char* analyticsEvent() const override { return "IC_DisplayScene"; }

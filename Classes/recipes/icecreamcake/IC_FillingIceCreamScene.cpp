@@ -9,10 +9,15 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TransitionMoveIn.h"
+#include "engine/audio/SoundEngine.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
 #include "foundation/GameSharedService.h"
 #include "foundation/KRTouchableSprite.h"
 #include "foundation/QBBgLayer.h"
+#include "foundation/QBMenuLockItemImage.h"
+#include "foundation/QBScrollView.h"
 #include "foundation/QBUtilities.h"
 #include "foundation/WVAD.h"
 #include "recipes/common/StepPictures.h"
@@ -228,4 +233,71 @@ engine::Scene* IC_FillingIceCreamScene::nextStepScene() { return IC_ColdstoreSce
 
 engine::Scene* IC_FillingIceCreamScene::transitionTo(engine::Scene* next) {
     return engine::TransitionMoveIn::createFromRight(kNextSlideSeconds, next);
+}
+
+// --- the flavour chooser ----------------------------------------------------------------
+
+void IC_FillingIceCreamScene::createTopToolMenuItems() {
+    engine::MenuItemImage* tab = engine::MenuItemImage::create(
+        ice("ui_btl_1.png"), ice("ui_btl_2.png"), this,
+        engine::menuSelector(&IC_FillingIceCreamScene::selectToolMenuItemMenuCallFunc));
+    if (!tab) return;
+    tab->setTag(kFlavourTabTag);
+    StepPictures::childOf(tab, ice("ui_btl_bjl.png"), 0, {0.5f, 0.5f});
+    engine::Menu* menu = engine::Menu::createWithItem(tab);
+    if (!menu) return;
+    menu->setPosition(at(0.15f, 0.87f));
+    mainLayer->addChild(menu, 20);
+}
+
+void IC_FillingIceCreamScene::selectToolMenuItemMenuCallFunc(engine::Ref*) {
+    // A flavour is changed before anything is scooped: a ball on the scoop or the cake is
+    // the old flavour's.
+    if (stage != Stage::ScoopWaiting) return;
+    engine::SoundEngine::getInstance()->playEffect("sub_button.wav");
+    QBScrollView::showPopupScrollViewWithDelegate(this);
+}
+
+int IC_FillingIceCreamScene::numberOfCellInScrollView(QBScrollView*) { return kFlavourCount; }
+
+int IC_FillingIceCreamScene::numberOfCellInARow(QBScrollView*) { return 4; }
+
+engine::Size IC_FillingIceCreamScene::sizeOfCellInScrollView(QBScrollView*) { return engine::Size(80, 80); }
+
+QBMenuLockItemImage* IC_FillingIceCreamScene::itemInScrollViewAtIndex(QBScrollView*, int index) {
+    QBMenuLockItemImage* cell = QBMenuLockItemImage::createLockItem(
+        QBUtilities::getUICommonPath("ui_xzk_1.png"), QBUtilities::getUICommonPath("ui_xzk_2.png"),
+        QBUtilities::getUICommonPath("ui_xzk_2.png"), this,
+        engine::menuSelector(&IC_FillingIceCreamScene::selectFlavourCellMenuCallFunc));
+    if (!cell) return nullptr;
+    cell->setTag(index + 1);
+    StepPictures::childOf(cell, ice(flavoured("sl_bjlq_", index + 1).c_str()), 0, {0.5f, 0.5f});
+    return cell;
+}
+
+void IC_FillingIceCreamScene::clickCloseButtonScrollView() { QBScrollView::removePopScrollView(); }
+
+void IC_FillingIceCreamScene::selectFlavourCellMenuCallFunc(engine::Ref* sender) {
+    auto* cell = dynamic_cast<engine::Node*>(sender);
+    if (!cell) return;
+    QBScrollView::removePopScrollView();
+    const int number = cell->getTag();
+    if (stage != Stage::ScoopWaiting || number < 1 || number > kFlavourCount) return;
+    GameSharedService::getGameInstance()->iceCreamTasteIndex = number - 1;
+    scooped = false;
+    spreadPending = true;
+    showFlavour(number);
+}
+
+void IC_FillingIceCreamScene::showFlavour(int number) {
+    pictureNumber = number;
+    engine::TextureCache& textures = engine::TextureCache::instance();
+    const auto swap = [&](engine::Sprite* sprite, const char* prefix) {
+        if (!sprite) return;
+        if (engine::Texture2D* texture = textures.addImage(ice(flavoured(prefix, number).c_str())))
+            sprite->setTextureWithFullRect(texture);
+    };
+    swap(tubIceCream, "bjl_ys_");
+    swap(filledCake, "bjl_bjl_");
+    swap(filledCakeOverlay, "bjl_bjl_");
 }

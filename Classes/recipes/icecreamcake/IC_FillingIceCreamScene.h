@@ -3,10 +3,14 @@
 // drops the ball on the cake and brings in the spreader carrying it; rubbing the spreader
 // erases a cover over the cake and shows the filling. Two seconds after the first pick-up
 // of the spreader the filling is complete and Next leads to the freezer.
+//
+// The step also carries a flavour chooser (a tab that opens a grid of ten flavours) that no
+// screen opens: nothing calls createTopToolMenuItems, so the flavour is the order's.
 #pragma once
 
 #include "engine/base/RefPtr.h"
 #include "foundation/KRTouchableSpriteDelegate.h"
+#include "foundation/QBScrollViewDelegate.h"
 #include "hall/CH_CommonTopToolBarDelegate.h"
 #include "recipes/common/RecipeStepScene.h"
 
@@ -16,9 +20,13 @@ class Sprite;
 }  // namespace engine
 
 class KRTouchableSprite;
+namespace engine {
+class Touch;
+}
 
 class IC_FillingIceCreamScene : public RecipeStepScene,
                                 public KRTouchableSpriteDelegate,
+                                public QBScrollViewDelegate,
                                 public CH_CommonTopToolBarDelegate {
 public:
     enum class Stage { ScoopWaiting, Scooped, Dropping, Spreading, Finishing, Done };
@@ -29,6 +37,8 @@ public:
     // The tip scoops when it comes this near the tub's front.
     static constexpr float kScoopReach = 60;
     static constexpr float kFinishSeconds = 2;
+    static constexpr int kFlavourCount = 10;
+    static constexpr int kFlavourTabTag = 3001;
 
     // Background, the main and ad layers, the step layer, the tool bar at z 5.
     static engine::Scene* scene();
@@ -40,6 +50,19 @@ public:
     void didStartMovingSprite(KRTouchableSprite* sprite) override;
     void didMoveSprite(KRTouchableSprite* sprite) override;
     void didEndMovingSprite(KRTouchableSprite* sprite) override;
+    // Asked by nothing; allows nothing more or less.
+    virtual void shouldSpriteMove(KRTouchableSprite*, engine::Touch*) {}
+
+    // The flavour chooser: its tab, and the grid it opens (ten flavours, four a row).
+    void createTopToolMenuItems();
+    void selectToolMenuItemMenuCallFunc(engine::Ref* sender);
+    void selectFlavourCellMenuCallFunc(engine::Ref* sender);
+    int numberOfCellInScrollView(QBScrollView* view) override;
+    int numberOfCellInARow(QBScrollView* view) override;
+    engine::Size sizeOfCellInScrollView(QBScrollView* view) override;
+    QBMenuLockItemImage* itemInScrollViewAtIndex(QBScrollView* view, int index) override;
+    void clickCloseButtonScrollView() override;
+    int getPictureNumber() const { return pictureNumber; }
 
     // The spreader has arrived: the ball goes onto it and rubbing may begin.
     void readyToPaint();
@@ -73,6 +96,8 @@ private:
     // The eraser drawn into the cover at the spreader's position.
     void rubWith(engine::Sprite* eraser);
     void startFinish();
+    // The tub, the filling and its overlay in flavour `number`.
+    void showFlavour(int number);
 
     Stage stage = Stage::ScoopWaiting;
     KRTouchableSprite* scoopSprite = nullptr;  // sprites owned by their parents

@@ -160,6 +160,25 @@ TEST_F(ChangeColorTest, ASolvedGridScoresLightsItsCornersAndGivesWayToTheNextSta
     EXPECT_EQ(game->getScore(), 10);
 }
 
+TEST_F(ChangeColorTest, TheFrameCountedWinPauseNoOneCallsGivesWayAfterNinetySixFrames) {
+    MiniGameChangeColorScene* game = play();
+    ASSERT_EQ(game->getStage(), 1);
+    const int frames = MiniGameChangeColorScene::kWinPauseFirstFrames + MiniGameChangeColorScene::kWinPauseSecondFrames;
+    for (int i = 1; i < frames; ++i) game->WinEffectUpdate();
+    EXPECT_EQ(game->getStage(), 1);
+    EXPECT_EQ(game->getWinPauseFrames(), frames - 1);
+    game->WinEffectUpdate();
+    EXPECT_EQ(game->getStage(), 2);
+    EXPECT_EQ(game->getGridSize(), 3);
+    EXPECT_EQ(game->getWinPauseFrames(), 0);
+    // One win effect, the new grid's.
+    std::vector<WinEffect*> effects;
+    minigame_testing::findNodes<WinEffect>(game, effects);
+    EXPECT_EQ(effects.size(), 1u);
+    step(5);
+    EXPECT_EQ(game->getStage(), 2);
+}
+
 TEST_F(ChangeColorTest, ThePayout) {
     for (const auto& [points, coins] : {std::pair{70, 4}, std::pair{140, 8}, std::pair{150, 8}}) {
         SCOPED_TRACE(points);

@@ -14,11 +14,13 @@
 #include "foundation/KRMessageSprite.h"
 #include "foundation/KRTouchableSprite.h"
 #include "foundation/QBUtilities.h"
+#include "hall/CH_CakeHallScene.h"
 #include "hall/CH_GetAllToppingDialog.h"
 #include "hall/DisplayScene.h"
 #include "recipes/chocolate/Choc_DecorateScene.h"
 #include "recipes/common/StepPictures.h"
 
+#include <filesystem>
 #include <string>
 
 using testing_support::findByPicture;
@@ -240,6 +242,37 @@ TEST_F(ChocolateDecorateTest, TheDisplaysBitesTakeCakeAndToppingsButNotThePlate)
     EXPECT_EQ(plate->getParent(), display->getContentNode());
     EXPECT_EQ(plate->getOpacity(), 255);
     EXPECT_TRUE(plate->isVisible());
+}
+
+TEST_F(ChocolateDecorateTest, TheChocolateDisplayDrawsSavesMailsAndGoesBackToTheHall) {
+    GameSharedService::getGameInstance()->chocolateTaste = 5;
+    pick(2, 1);
+    ASSERT_NO_FATAL_FAILURE(finishDecorating(decorate));
+    ASSERT_NO_FATAL_FAILURE(pressFinishOk(decorate));
+    auto* display = stepUntilRunning<DisplayScene>(2);
+    ASSERT_NE(display, nullptr);
+    engine::Node* emptyDoodle = display->getDoodleNode();
+    ASSERT_TRUE(drawOneStroke(display->getDrawItem()));
+    EXPECT_EQ(running<DisplayScene>(), display);
+    EXPECT_NE(display->getDoodleNode(), emptyDoodle);
+    EXPECT_EQ(display->getDoodleNode()->getParent(), display->getContentLayer());
+    // The cake and its plate are back under the doodle.
+    EXPECT_EQ(display->getContentNode()->getParent(), display->getContentLayer());
+    EXPECT_NE(findByPicture(display->getContentNode(), "Chocolate/tj_pz.png"), nullptr);
+    EXPECT_EQ(display->getEatTexture()->getParent(), display->getContentNode());
+
+    store().setIntegerForKey("picture", 2);
+    tapNode(display->getSaveItem());
+    EXPECT_TRUE(std::filesystem::exists(writablePath() + "2.png"));
+    EXPECT_EQ(bridgeCalls("saveToAlbumWithFile"), 1);
+    tapNode(display->getMailItem());
+    EXPECT_TRUE(std::filesystem::exists(writablePath() + "screen.png"));
+    EXPECT_EQ(bridgeCalls("shareByEmailWithFile"), 1);
+
+    tapNode(display->getDoneItem());
+    EXPECT_NE(stepUntilRunning<CH_CakeHallScene>(2), nullptr);
+    EXPECT_EQ(GameSharedService::getGameInstance()->chocolateTaste, 0);
+    EXPECT_EQ(GameSharedService::getGameInstance()->cakeType, 1);
 }
 
 }  // namespace

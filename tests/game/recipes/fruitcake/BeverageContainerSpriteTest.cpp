@@ -12,6 +12,7 @@
 #include "recipes/fruitcake/BeverageContainerSpriteDelegate.h"
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -22,13 +23,15 @@ public:
         ++completions;
         liquidYAtCompletion = glass ? glass->getFirstLiquid()->getPositionY() : 0;
     }
-    void endToFirstBeverageFillIn() override { ++others; }
-    void endToSecendBeverageFillIn() override { ++others; }
-    void endToDrinkBeverage() override { ++others; }
+    void endToFirstBeverageFillIn() override { ++others; ++firstEnds; }
+    void endToSecendBeverageFillIn() override { ++others; ++secondEnds; }
+    void endToDrinkBeverage() override { ++others; ++drinkEnds; }
+    void pauseToHalfCoffee() override { ++halfStops; }
 
     BeverageContainerSprite* glass = nullptr;
     int completions = 0;
     int others = 0;
+    int firstEnds = 0, secondEnds = 0, drinkEnds = 0, halfStops = 0;
     float liquidYAtCompletion = 0;
 };
 
@@ -58,7 +61,8 @@ protected:
     }
 
     // The juicer's calling order, in a running scene.
-    BeverageContainerSprite* pour(float startY, float fillHeight, bool start = true) {
+    BeverageContainerSprite* pour(float startY, float fillHeight, bool start = true,
+                                  bool twoLiquids = false) {
         putPictures();
         engine::Scene* scene = engine::Scene::create();
         BeverageContainerSprite* glass = BeverageContainerSprite::createBeverage();
@@ -66,11 +70,12 @@ protected:
         glass->setPosition(32, 32);
         scene->addChild(glass);
         glass->setDelegate(&listener);
-        glass->twoLiquids = false;
+        glass->twoLiquids = twoLiquids;
         glass->setContainer("test/glass.png");
         runScene(scene);
         glass->setStencil("test/mask.png");
         glass->setBeverage(startY, "test/juice.png", false);
+        if (twoLiquids) glass->setBeverage(startY, "test/juice.png", true);
         glass->fillHeight = fillHeight;
         listener.glass = glass;
         if (start) glass->startFillFirstBeverageInContainer();
@@ -85,6 +90,15 @@ protected:
             ++frames;
         }
         return listener.completions ? frames * testing_support::kFrame : -1;
+    }
+
+    // Frames until `done`, at most `limit` seconds; false when it never came.
+    bool stepUntil(const std::function<bool()>& done, double limit = 10) {
+        for (int frames = 0; frames * testing_support::kFrame < limit; ++frames) {
+            if (done()) return true;
+            step();
+        }
+        return done();
     }
 
     Listener listener;
@@ -190,6 +204,132 @@ TEST_F(BeverageContainerSpriteTest, TheLiquidIsDrawnOnlyInsideTheStencilBelowAnd
         SCOPED_TRACE(p.name);
         EXPECT_EQ(colourAt(p.x, p.y), p.after);
     }
+}
+
+TEST_F(BeverageContainerSpriteTest, TwoLiquidsStopHalfWayThenRiseOnFadingIntoTheSecond) {
+    BeverageContainerSprite* glass = pour(-56, 100, true, true);
+    ASSERT_NE(glass->getSecondLiquid(), nullptr);
+    EXPECT_EQ(glass->getSecondLiquid()->getOpacity(), 0);
+    ASSERT_TRUE(stepUntil([&] { return listener.firstEnds > 0; }));
+    const float half = 156 / 2.0f;
+    EXPECT_FLOAT_EQ(glass->getRise(), half);  // kept for the second fill
+    stepSeconds(1);
+    EXPECT_EQ(listener.firstEnds, 1);
+    EXPECT_FLOAT_EQ(glass->getRise(), half);
+
+    glass->startFillSecendBeverageInContainer();
+    step(30);  // 0.5 s: 25 ticks of 0.02 s
+    const float firstOpacity = glass->getFirstLiquid()->getOpacity();
+    const float secondOpacity = glass->getSecondLiquid()->getOpacity();
+    EXPECT_GT(secondOpacity, 0);
+    EXPECT_NEAR(firstOpacity + secondOpacity, 255, 1);
+    EXPECT_FLOAT_EQ(glass->getSecondLiquid()->getPositionY(), glass->getFirstLiquid()->getPositionY());
+    ASSERT_TRUE(stepUntil([&] { return listener.secondEnds > 0; }));
+    EXPECT_EQ(glass->getRise(), 0);
+    EXPECT_FLOAT_EQ(glass->getFirstLiquid()->getPositionY(), 100);
+    // Over the second half the fade reaches half way: both liquids show equally.
+    EXPECT_NEAR(glass->getSecondLiquidAlpha(), 127.5f, 1.0f);
+    stepSeconds(1);
+    EXPECT_EQ(listener.secondEnds, 1);
+    EXPECT_EQ(listener.completions, 0);
+}
+
+TEST_F(BeverageContainerSpriteTest, AHalfStopPausesTheFirstFillAndResumingFinishesIt) {
+    for (bool resumeToAll : {false, true}) {
+        SCOPED_TRACE(resumeToAll ? "resumed to all" : "started again");
+        startOver();
+        listener = Listener();
+        BeverageContainerSprite* glass = pour(-56, 100, false);
+        glass->setStopForHalf(true);
+        glass->startFillFirstBeverageInContainer();
+        ASSERT_TRUE(stepUntil([&] { return listener.halfStops > 0; }));
+        EXPECT_FLOAT_EQ(glass->getRise(), (100 - 56) / 2.0f);
+        stepSeconds(1);
+        EXPECT_EQ(listener.halfStops, 1);
+        EXPECT_EQ(listener.completions, 0);
+        // It goes on from half way and ends once the rise reaches 100 - 56.
+        if (resumeToAll) glass->resumeToAll();
+        else glass->startFillFirstBeverageInContainer();
+        ASSERT_TRUE(stepUntil([&] { return listener.completions > 0; }));
+        EXPECT_FLOAT_EQ(listener.liquidYAtCompletion, -56 + 44);
+        EXPECT_EQ(listener.halfStops, 1);
+    }
+}
+
+TEST_F(BeverageContainerSpriteTest, DrinkingLowersTheLiquidAndWhatFloatsOnItThenReportsOnce) {
+    for (bool two : {false, true}) {
+        SCOPED_TRACE(two ? "two liquids" : "one liquid");
+        startOver();
+        listener = Listener();
+        BeverageContainerSprite* glass = pour(-20, 40, false, two);
+        glass->changeStartPosition(30);  // a full glass
+        engine::Sprite* floater = engine::Sprite::create("test/glass.png");
+        floater->setTag(BeverageContainerSprite::kDrinkChildFirstTag);
+        floater->setPositionY(50);
+        glass->addChild(floater);
+        glass->startDrinkingAction();
+        step(30);  // 25 ticks
+        EXPECT_NEAR(glass->getFirstLiquid()->getPositionY(), 30 - 25, 1);
+        EXPECT_NEAR(floater->getPositionY(), 50 - 25, 1);
+        EXPECT_LT(floater->getOpacity(), 255);
+        EXPECT_NEAR(glass->getDrinkTicks(), 25, 1);
+
+        glass->pauseDrinkingAction();
+        const float y = glass->getFirstLiquid()->getPositionY();
+        step(30);
+        EXPECT_EQ(glass->getFirstLiquid()->getPositionY(), y);
+        glass->resumeDrinkingAction();
+
+        // Once the liquid is down to the floater's height above the start, it goes.
+        ASSERT_TRUE(stepUntil([&] { return glass->getChildByTag(BeverageContainerSprite::kDrinkChildFirstTag) == nullptr; }));
+        ASSERT_TRUE(stepUntil([&] { return listener.drinkEnds > 0; }));
+        stepSeconds(1);
+        EXPECT_EQ(listener.drinkEnds, 1);
+        if (two) {
+            EXPECT_EQ(glass->getFirstLiquid(), nullptr);
+            EXPECT_EQ(glass->getSecondLiquid(), nullptr);
+        } else {
+            ASSERT_NE(glass->getFirstLiquid(), nullptr);
+            EXPECT_LT(glass->getFirstLiquid()->getPositionY(), -20);
+        }
+    }
+}
+
+TEST_F(BeverageContainerSpriteTest, BubblesKeepRisingInTheLiquidUntilStopped) {
+    BeverageContainerSprite* glass = pour(-56, 100, false);
+    engine::Sprite* juice = glass->getFirstLiquid();
+    glass->startBubbleFloatAction();
+    EXPECT_EQ(juice->getChildrenCount(), static_cast<std::size_t>(BeverageContainerSprite::kBubbleCount));
+    for (const auto& bubble : juice->getChildren()) {
+        EXPECT_LT(bubble->getPositionX(), juice->getContentSize().width + 10);
+        EXPECT_LT(bubble->getPositionY(), juice->getContentSize().height * 0.2f + 10);
+    }
+    // Each bubble that has risen is replaced before it fades away.
+    for (int second = 0; second < 4; ++second) {
+        stepSeconds(1);
+        EXPECT_GE(juice->getChildrenCount(), static_cast<std::size_t>(BeverageContainerSprite::kBubbleCount));
+        EXPECT_LE(juice->getChildrenCount(), static_cast<std::size_t>(2 * BeverageContainerSprite::kBubbleCount));
+    }
+    glass->stopAllBubbleFloatAction();
+    EXPECT_EQ(juice->getChildrenCount(), 0u);
+    stepSeconds(2);
+    EXPECT_EQ(juice->getChildrenCount(), 0u);
+}
+
+TEST_F(BeverageContainerSpriteTest, StartAndStencilMovesAndTheStepPerScreenKind) {
+    BeverageContainerSprite* glass = pour(-56, 100, false);
+    const float centreX = glass->getClippingNode()->getContentSize().width / 2;
+    glass->changeStartPosition(12);
+    EXPECT_EQ(glass->getFirstLiquid()->getPosition(), engine::Point(centreX, 12));
+    glass->changeStencilPositionY(7);
+    EXPECT_EQ(glass->getStencilSprite()->getPosition(), engine::Point(centreX, 7));
+    glass->setStartPositionY(-10);
+    EXPECT_EQ(glass->getStartPositionY(), -10);
+
+    EXPECT_FLOAT_EQ(BeverageContainerSprite::fillStepFor(false, false), 1.0f);
+    EXPECT_FLOAT_EQ(BeverageContainerSprite::fillStepFor(false, true), 2.0f);
+    EXPECT_FLOAT_EQ(BeverageContainerSprite::fillStepFor(true, false), 2.65f);
+    EXPECT_FLOAT_EQ(BeverageContainerSprite::fillStepFor(true, true), 2.65f);
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "hall/CH_CakeHallScene.h"
 #include "recipes/common/StepTextures.h"
 #include "recipes/icecreamcake/IC_DisplayScene.h"
+#include <string>
+#include <vector>
 
 #include <filesystem>
 
@@ -154,6 +156,39 @@ TEST_F(IceCreamDisplayTest, DoneResetsTheChoicesAndReturnsToTheHall) {
     tapNode(display->getDoneItem());
     EXPECT_EQ(GameSharedService::getGameInstance()->cakeType, 1);
     EXPECT_NE(stepUntilRunning<CH_CakeHallScene>(1), nullptr);
+}
+
+TEST_F(IceCreamDisplayTest, TheBurstNoOneCallsLandsInTheContentLayerAndRemovesItself) {
+    open();
+    const auto bursts = [&] {
+        std::vector<engine::ParticleSystem*> found;
+        for (const auto& child : display->getContentLayer()->getChildren())
+            if (auto* burst = dynamic_cast<engine::ParticleSystem*>(child.get())) found.push_back(burst);
+        return found;
+    };
+    ASSERT_TRUE(bursts().empty());
+    display->particleEffect();
+    const auto made = bursts();
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made[0]->getZOrder(), 10);
+    EXPECT_EQ(made[0]->getPosition(), engine::Point(160, 0.4f * 480));
+    stepSeconds(10);
+    EXPECT_TRUE(bursts().empty());
+}
+
+TEST_F(IceCreamDisplayTest, TheShareItemStandsBesideMailInNoMenuAndTheShortcutGoesToTheJavaSide) {
+    open();
+    engine::MenuItemImage* share = display->getShareItem();
+    ASSERT_NE(share, nullptr);
+    EXPECT_EQ(share->getParent(), nullptr);
+    const engine::Size save = display->getSaveItem()->getContentSize();
+    EXPECT_EQ(share->getPosition(), engine::Point(320 - 2 * save.width - share->getContentSize().width / 2,
+                                                  480 - share->getContentSize().height / 2));
+    const std::vector<std::string> before = jni().methodNames();
+    display->addToScreen();
+    const std::vector<std::string> after = jni().methodNames();
+    ASSERT_EQ(after.size(), before.size() + 1);
+    EXPECT_EQ(after.back(), "addToScreen");
 }
 
 }  // namespace

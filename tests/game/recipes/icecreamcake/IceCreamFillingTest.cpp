@@ -12,11 +12,13 @@
 #include "engine/scene/TransitionMoveIn.h"
 #include "foundation/GameSharedService.h"
 #include "foundation/KRTouchableSprite.h"
+#include "foundation/QBMenuLockItemImage.h"
 #include "recipes/icecreamcake/IC_ColdstoreScene.h"
 #include "recipes/icecreamcake/IC_FillingIceCreamScene.h"
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 using Stage = IC_FillingIceCreamScene::Stage;
 
@@ -197,6 +199,43 @@ TEST_F(IceCreamFillingTest, TheFlavourPicturesFollowThePresetTaste) {
         EXPECT_TRUE(shows(filling->getIceCreamBall(), "IceCreamCake/bjl_bjlq_" + n + ".png"));
         release();
     }
+}
+
+TEST_F(IceCreamFillingTest, TheFlavourChooserNoScreenOpensSwapsTheFlavourBeforeScooping) {
+    open(8, 1);
+    EXPECT_EQ(testing_support::findByTag(runningRoot(), IC_FillingIceCreamScene::kFlavourTabTag), nullptr);
+    filling->createTopToolMenuItems();
+    engine::Node* tab = testing_support::findByTag(runningRoot(), IC_FillingIceCreamScene::kFlavourTabTag);
+    ASSERT_NE(tab, nullptr);
+    tapNode(tab);
+    stepSeconds(0.4);  // the cells grow in
+    std::vector<QBMenuLockItemImage*> cells;
+    for (int n = 1; n <= IC_FillingIceCreamScene::kFlavourCount; ++n) {
+        auto* cell = dynamic_cast<QBMenuLockItemImage*>(testing_support::findByTag(runningRoot(), n));
+        ASSERT_NE(cell, nullptr) << n;
+        EXPECT_FALSE(cell->isLocked);
+        cells.push_back(cell);
+    }
+    // Four to a row.
+    EXPECT_FLOAT_EQ(centreOf(cells[0]).y, centreOf(cells[3]).y);
+    EXPECT_GT(centreOf(cells[0]).y, centreOf(cells[4]).y);
+
+    tapNode(cells[6]);  // flavour 7
+    stepSeconds(0.4);
+    EXPECT_EQ(GameSharedService::getGameInstance()->iceCreamTasteIndex, 6);
+    EXPECT_EQ(filling->getPictureNumber(), 7);
+    EXPECT_TRUE(shows(filling->getTubIceCream(), "IceCreamCake/bjl_ys_7.png"));
+    EXPECT_TRUE(shows(filling->getFilledCake(), "IceCreamCake/bjl_bjl_7.png"));
+    EXPECT_TRUE(shows(filling->getFilledCakeOverlay(), "IceCreamCake/bjl_bjl_7.png"));
+    moveTipBesideTheTub(0);
+    EXPECT_TRUE(shows(filling->getIceCreamBall(), "IceCreamCake/bjl_bjlq_7.png"));
+    release();
+
+    // Once a ball is scooped the tab opens nothing: that ball keeps its flavour.
+    tapNode(tab);
+    stepSeconds(0.4);
+    EXPECT_EQ(testing_support::findByTag(runningRoot(), 1), nullptr);
+    EXPECT_EQ(filling->getPictureNumber(), 7);
 }
 
 }  // namespace
