@@ -48,12 +48,31 @@ void replayHostScript(const std::vector<std::string>& lines, InputInjector& inpu
         } else if (command == "tap") {
             float x, y;
             words >> x >> y;
-            input.tap(engine::Point(x, y));
+            if (handlers.frame) {
+                input.touchDown(engine::Point(x, y));
+                handlers.frame();
+                input.touchUp(engine::Point(x, y));
+                handlers.frame();
+            } else {
+                input.tap(engine::Point(x, y));
+            }
         } else if (command == "drag") {
             float x1, y1, x2, y2;
             int steps;
             words >> x1 >> y1 >> x2 >> y2 >> steps;
-            input.drag(engine::Point(x1, y1), engine::Point(x2, y2), steps);
+            if (handlers.frame) {
+                const engine::Point from(x1, y1), to(x2, y2);
+                input.touchDown(from);
+                handlers.frame();
+                for (int i = 1; i <= steps; ++i) {
+                    input.touchMove(from + (to - from) * (static_cast<float>(i) / steps));
+                    handlers.frame();
+                }
+                input.touchUp(to);
+                handlers.frame();
+            } else {
+                input.drag(engine::Point(x1, y1), engine::Point(x2, y2), steps);
+            }
         } else if (command == "screenshot") {
             std::string path;
             words >> path;

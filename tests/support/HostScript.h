@@ -23,6 +23,9 @@ struct HostScriptHandlers {
     std::function<void(const std::string& path)> screenshot;
     // Any other command with its words; false for one the test does not know either.
     std::function<bool(const std::string& command, std::istream& words)> other;
+    // When set, called after each touch event of a tap or a drag, as the host lets a frame
+    // pass after each: a step that counts the time a finger is held needs it.
+    std::function<void()> frame;
 };
 
 // Replays `lines` in order, each traced: blank and '#' lines are skipped, "tap x y" and

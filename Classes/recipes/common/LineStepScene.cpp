@@ -31,8 +31,11 @@ bool LineStepScene::init() {
     const StepSkeleton& look = skeleton();
     if (look.purgeTextures) engine::TextureCache::instance().removeUnusedTextures();
     if (!RecipeStepScene::init()) return false;
-    askForAd();
-    if (look.ad == StepAd::BannerAndChartBoost) loadCommonCB();
+    if (look.ad == StepAd::BannerOnEntering)
+        WVAD::showAD(false);
+    else
+        askForAd();
+    if (look.ad == StepAd::BannerAndChartBoost || look.ad == StepAd::BannerOnEntering) loadCommonCB();
 
     adLayer = makeSubLayer(look.topAnchoring);
     mainLayer = makeSubLayer(&QBUtilities::scaleLayerToMiddleBottom);

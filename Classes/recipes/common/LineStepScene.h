@@ -28,6 +28,7 @@ enum class StepAd : std::uint8_t {
     Inmobi,               // the entry step of a line
     Banner,               // showAD(true)
     BannerAndChartBoost,  // showAD(true), and in init the ChartBoost ad as well
+    BannerOnEntering,     // in init showAD(false) and the ChartBoost ad; showAD(true) on entering
 };
 
 // What one step's skeleton is made of.

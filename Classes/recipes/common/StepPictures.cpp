@@ -17,3 +17,11 @@ engine::Sprite* StepPictures::childOf(engine::Node* parent, const char* file, in
     parent->addChild(child, z);
     return child;
 }
+
+engine::Sprite* StepPictures::onOrigin(engine::Node* parent, const char* file, int z) {
+    engine::Sprite* child = sprite(file);
+    child->setAnchorPoint(engine::Point(0, 0));
+    child->setPosition(0, 0);
+    if (parent) parent->addChild(child, z);
+    return child;
+}

@@ -17,4 +17,7 @@ public:
     // The picture added to `parent` at `z`, at (fraction.x, fraction.y) of the parent's size.
     static engine::Sprite* childOf(engine::Node* parent, const char* file, int z,
                                    engine::Point fraction);
+    // The picture added to `parent` at `z` with its lower-left corner on the parent's origin
+    // (a container's front, contents or stream drawn to the container's own size).
+    static engine::Sprite* onOrigin(engine::Node* parent, const char* file, int z);
 };

@@ -121,6 +121,11 @@ void ToppingDecorateScene::unDoToClearRenderTexture(engine::Ref*) {
     undoMenu->setVisible(false);
 }
 
+void ToppingDecorateScene::swapToNextScene(engine::Ref* sender) {
+    CK_OrnamentCakeScene::swapToNextScene(sender);
+    if (stage != Stage::Decorating) freezeNewestTopping();
+}
+
 void ToppingDecorateScene::transitionNextScene() {
     if (stage == Stage::HandedOver) return;
     stage = Stage::HandedOver;

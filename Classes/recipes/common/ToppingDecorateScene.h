@@ -41,6 +41,8 @@ public:
 
     explicit ToppingDecorateScene(const ToppingDecorateLook& look);
 
+    // Next: the batter base's reward; a topping still under a finger stays where it is.
+    void swapToNextScene(engine::Ref* sender = nullptr) override;
     // The toppings are taken off the holder; tags and first-use flags stay.
     void unDoToClearRenderTexture(engine::Ref* sender = nullptr) override;
     // The newest topping frozen, then the line's display scene slides in.

@@ -159,6 +159,21 @@ TEST_F(ChocolateDecorateTest, OnlyTheNewestToppingFollowsTheFinger) {
     EXPECT_EQ(third->getPosition(), engine::Point(0.5f * cover.width, 0.7f * cover.height + 20));
 }
 
+TEST_F(ChocolateDecorateTest, AToppingHeldAcrossNextStaysWhereItWas) {
+    pick(1, 0);
+    KRTouchableSprite* topping = decorate->getNewestTopping();
+    const engine::Point held = centreOf(topping);
+    input().touchDown(held, 1);
+    input().touchMove(held + engine::Point(10, 0), 1);
+    const engine::Point before = topping->getPosition();
+    input().tap(centreOf(decorate->getNextItem()), 2);
+    ASSERT_EQ(decorate->getStage(), CK_OrnamentCakeScene::Stage::Rewarding);
+    input().touchMove(held + engine::Point(60, 30), 1);
+    input().touchUp(held + engine::Point(60, 30), 1);
+    EXPECT_EQ(topping->getPosition(), before);
+    EXPECT_FALSE(topping->getTouchEnabled());
+}
+
 TEST_F(ChocolateDecorateTest, ATabsFirstToppingJumpsToItsTagBlockLaterOnesRunOn) {
     struct Pick {
         int place;

@@ -188,28 +188,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(finishDecorating(decorate, 5));
         ASSERT_NO_FATAL_FAILURE(pressFinishOk(decorate));
     }
-
-    // The hall orders the cake of the player's level; the shop, with everything owned, leads on.
-    void orderAndShop(int cakeType) {
-        setPlayer(1000, cakeType);
-        CH_CakeInfo* cake = QBUtilities::getCakeByIndex(cakeType - 1);
-        ASSERT_NE(cake, nullptr) << "the catalogue has no cake " << cakeType;
-        for (const auto& item : cake->materials->snapshot())
-            if (auto* material = dynamic_cast<CH_CakeMaterialInfo*>(item.get()))
-                store().setIntegerForKey(material->getKeyName().c_str(), 9);
-        store().flush();
-        runScene(CH_CakeHallScene::scene());
-        auto* hall = running<CH_CakeHallScene>();
-        ASSERT_NE(hall, nullptr);
-        ASSERT_TRUE(stepUntil([&] { return hall->getOrder() == cakeType - 1 && hall->getToolBar()->getNextItem()->isVisible(); }, 5))
-            << "hall: no order for the cake";
-        tapNode(hall->getToolBar()->getNextItem());
-        auto* shop = stepUntilRunning<CH_PrepareMaterialScene>();
-        ASSERT_NE(shop, nullptr) << "hall: Next did not open the shop";
-        ASSERT_TRUE(stepUntil([&] { return shop->getToolBar()->getNextItem()->isVisible(); }, 3))
-            << "shop: the owned materials did not complete the cake";
-        tapNode(shop->getToolBar()->getNextItem());
-    }
 };
 
 TEST_P(EveryBatterCakeRoadTest, FromTheOrderToTheDisplay) {

@@ -52,6 +52,7 @@ protected:
             }
             return true;
         };
+        if (framePerTouch) handlers.frame = [this] { waitFrames(1); };
         testing_support::replayHostScript(script, input(), handlers);
         return shots;
     }
@@ -65,6 +66,8 @@ protected:
     }
 
     double tilt[3] = {0, 0, -1};
+    // A frame after each touch event of a tap or drag, as the host plays them.
+    bool framePerTouch = false;
 };
 
 }  // namespace recipes_test

@@ -9,6 +9,12 @@
 #include "engine/audio/SoundCall.h"
 #include "engine/base/Geometry.h"
 #include "engine/ui/MenuItemImage.h"
+#include "foundation/CH_CakeInfo.h"
+#include "foundation/CH_CakeMaterialInfo.h"
+#include "foundation/QBUtilities.h"
+#include "hall/CH_CakeHallScene.h"
+#include "hall/CH_CommonTopToolBarLayer.h"
+#include "hall/CH_PrepareMaterialScene.h"
 #include "recipes/common/MouldFillingStep.h"
 #include "recipes/common/RecipeStepScene.h"
 
@@ -112,6 +118,28 @@ protected:
             << "mould: the bowl never arrived";
         ASSERT_TRUE(tiltLeftUntil([&] { return mould->getStage() == MouldFillingStep::Stage::Pouring; }, 2))
             << "mould: tilting did not pour";
+    }
+
+    // The hall orders the cake of the player's level; the shop, with everything owned, leads on.
+    void orderAndShop(int cakeType) {
+        setPlayer(1000, cakeType);
+        CH_CakeInfo* cake = QBUtilities::getCakeByIndex(cakeType - 1);
+        ASSERT_NE(cake, nullptr) << "the catalogue has no cake " << cakeType;
+        for (const auto& item : cake->materials->snapshot())
+            if (auto* material = dynamic_cast<CH_CakeMaterialInfo*>(item.get()))
+                store().setIntegerForKey(material->getKeyName().c_str(), 9);
+        store().flush();
+        runScene(CH_CakeHallScene::scene());
+        auto* hall = running<CH_CakeHallScene>();
+        ASSERT_NE(hall, nullptr);
+        ASSERT_TRUE(stepUntil([&] { return hall->getOrder() == cakeType - 1 && hall->getToolBar()->getNextItem()->isVisible(); }, 5))
+            << "hall: no order for the cake";
+        tapNode(hall->getToolBar()->getNextItem());
+        auto* shop = stepUntilRunning<CH_PrepareMaterialScene>();
+        ASSERT_NE(shop, nullptr) << "hall: Next did not open the shop";
+        ASSERT_TRUE(stepUntil([&] { return shop->getToolBar()->getNextItem()->isVisible(); }, 3))
+            << "shop: the owned materials did not complete the cake";
+        tapNode(shop->getToolBar()->getNextItem());
     }
 
     // Presses the step's own Next once it exists and is visible.

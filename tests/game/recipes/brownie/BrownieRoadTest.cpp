@@ -1,0 +1,54 @@
+// Both brownies from the customer's order through the shop and the line's first four steps
+// to the oven's Next, by injected touches and tilts only, on a 2:3 and a 9:16 window.
+#include "BrowniePlay.h"
+
+#include "recipes/common/StepStandInScene.h"
+
+#include <ostream>
+#include <string>
+
+namespace {
+
+struct Road {
+    int cakeType;
+    int taste;
+    float windowHeight;
+    const char* order;  // of egg, vanilla and sugar
+};
+
+void PrintTo(const Road& road, std::ostream* out) {
+    *out << "cake type " << road.cakeType << " at 320 x " << road.windowHeight;
+}
+
+const Road kRoads[] = {
+    {5, 1, 480, "evs"},
+    {6, 7, 480, "sve"},
+    {5, 1, 568, "vse"},
+    {6, 7, 568, "esv"},
+};
+
+class BrownieRoadTest : public recipes_test::BrowniePlayTest, public ::testing::WithParamInterface<Road> {};
+
+TEST_P(BrownieRoadTest, FromTheOrderToTheSlicingStep) {
+    const Road& road = GetParam();
+    setFrameSize(320, road.windowHeight);
+    orderAndShop(road.cakeType);
+    ASSERT_FALSE(HasFatalFailure()) << "the road stops before the melting step";
+    ASSERT_NO_FATAL_FAILURE(playMelting());
+    EXPECT_EQ(GameSharedService::getGameInstance()->brownieTaste, road.taste);
+    ASSERT_NO_FATAL_FAILURE(playBatter(road.order));
+    ASSERT_NO_FATAL_FAILURE(playTin());
+    ASSERT_NO_FATAL_FAILURE(playOven());
+    auto* slicing = stepUntilRunning<StepStandInScene>(2);
+    ASSERT_NE(slicing, nullptr) << "oven: Next did not lead to the slicing step";
+    EXPECT_EQ(slicing->getStepName(), "Br_SliceBrowniesScene");
+    EXPECT_EQ(bridgeCalls("showInmobi"), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Brownies, BrownieRoadTest, ::testing::ValuesIn(kRoads),
+                         [](const ::testing::TestParamInfo<Road>& info) {
+                             return "type" + std::to_string(info.param.cakeType) + "_height" +
+                                    std::to_string(static_cast<int>(info.param.windowHeight));
+                         });
+
+}  // namespace
