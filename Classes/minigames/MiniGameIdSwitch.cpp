@@ -1,6 +1,7 @@
 // MiniGameIdSwitch: the table of landed games. A new game adds its row here.
 #include "minigames/MiniGameIdSwitch.h"
 
+#include "minigames/MiniGameBreakOutScene.h"
 #include "minigames/MiniGameChangeColorScene.h"
 #include "minigames/MiniGameFoodTransferScene.h"
 #include "minigames/MiniGameGetIcecreamScene.h"
@@ -19,7 +20,7 @@ std::array<MiniGameIdSwitch::SceneFactory, MiniGameIdSwitch::kLastId>& table() {
         nullptr,                            // 5
         nullptr,                            // 6
         nullptr,                            // 7
-        nullptr,                            // 8
+        &MiniGameBreakOutScene::scene,      // 8 brick game
     };
     return factories;
 }

@@ -10,6 +10,9 @@
 #include "minigames/Brick.h"
 #include "minigames/MiniGameBreakOutScene.h"
 #include "minigames/MiniGameGameOver.h"
+#include "minigames/MiniGameIdSwitch.h"
+#include "minigames/MiniGameReminder.h"
+#include "engine/ui/MenuItem.h"
 #include "minigames/MiniGameResult.h"
 #include "minigames/Plate.h"
 #include "minigames/PropElement.h"
@@ -309,6 +312,22 @@ TEST_F(BreakOutTest, ARoundPlayedByDraggingThePaddleEndsInItsResultAndPays) {
     stepSeconds(2);
     EXPECT_EQ(coins(), before + static_cast<int>(score * 0.25f));
     EXPECT_EQ(store().getIntegerForKey(MiniGameBreakOutScene::kHighScoreKey, 0), score);
+}
+
+TEST_F(BreakOutTest, TheIdSwitchStartsItFromTheHowToPlayPage) {
+    setPlayer(80, 1);
+    runCaller();
+    pushHub();
+    globle_GameId = 8;
+    ASSERT_TRUE(MiniGameIdSwitch::hasGame(8));
+    director().pushScene(MiniGameReminder::scene(8));
+    step();
+    auto* page = findNode<MiniGameReminder>(runningScene());
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->getStartItem(), nullptr);
+    tapNode(page->getStartItem());
+    ASSERT_NE(stepUntilRunning<MiniGameBreakOutScene>(2), nullptr);
+    EXPECT_EQ(running<MiniGameBreakOutScene>()->getGameState(), 0);  // no count-down
 }
 
 }  // namespace
