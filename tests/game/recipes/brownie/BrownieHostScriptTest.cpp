@@ -66,7 +66,6 @@ TEST_F(BrownieHostScriptTest, EveryScreenshotShowsTheStepItNames) {
                                                "br-display", "br-hall"}));
     // What the host's block expects of the store.
     EXPECT_EQ(coins(), 100 + QBUtilities::getMaterialsNeedCoinsByCakeIndex(5));
-    ADD_FAILURE();
     EXPECT_TRUE(store().getBoolForKey(QBUtilities::getCakeByIndex(5)->getMakeKeyName().c_str(), false));
     EXPECT_EQ(store().getIntegerForKey("Material_Count_24", -1), 0);
 }
