@@ -55,18 +55,7 @@ protected:
     int alphaAt(engine::Point p) {
         return display->getEatTexture()->pixelAt(static_cast<int>(p.x), static_cast<int>(p.y)).a;
     }
-    int crumbs() {
-        int n = 0;
-        for (const auto& child : display->getContentNode()->getChildren())
-            if (dynamic_cast<engine::ParticleSystem*>(child.get())) ++n;
-        return n;
-    }
-    int effects(const std::string& file) {
-        int n = 0;
-        for (const engine::SoundCall& c : sound().callsOf(engine::SoundCall::Kind::PlayEffect))
-            if (c.file == file) ++n;
-        return n;
-    }
+    int crumbs() { return childrenOfType<engine::ParticleSystem>(display->getContentNode()); }
 
     Br_DisplayScene* display = nullptr;
     engine::Sprite* plate = nullptr;
@@ -116,7 +105,7 @@ TEST_F(BrownieDisplayTest, TheFirstTouchBitesAndFadesTheTipOnce) {
     input().tap(kBrownie);
     EXPECT_EQ(alphaAt(kBrownie), 0);
     EXPECT_EQ(alphaAt(kBrownie + engine::Point(0, 30)), 255);  // the mouth is 40 points wide
-    EXPECT_EQ(effects("bite.mp3"), 1);
+    EXPECT_EQ(effectsPlayed("bite.mp3"), 1);
     EXPECT_TRUE(display->isTipDismissed());
     stepSeconds(0.4);
     EXPECT_EQ(tip->getOpacity(), 0);
@@ -124,14 +113,14 @@ TEST_F(BrownieDisplayTest, TheFirstTouchBitesAndFadesTheTipOnce) {
     input().tap(kBrownie + engine::Point(60, 0));
     EXPECT_EQ(alphaAt(kBrownie + engine::Point(60, 0)), 0);
     EXPECT_EQ(tip->getOpacity(), 0);
-    EXPECT_EQ(effects("bite.mp3"), 2);
+    EXPECT_EQ(effectsPlayed("bite.mp3"), 2);
 }
 
 TEST_F(BrownieDisplayTest, ThePlateAndTheTableAreNeverBittenAndCrumbsLeave) {
     open();
     for (int i = 0; i < 6; ++i) input().tap(kPlate);
     input().tap(kTable);
-    EXPECT_EQ(effects("bite.mp3"), 7) << "a bite off the brownie still sounds";
+    EXPECT_EQ(effectsPlayed("bite.mp3"), 7) << "a bite off the brownie still sounds";
     EXPECT_EQ(crumbs(), 7);
     EXPECT_EQ(plate->getParent(), display->getContentNode());
     EXPECT_TRUE(plate->isVisible());
