@@ -10,6 +10,10 @@ public:
     virtual void onToolBarUpgradeLevel() {}
     virtual void onToolBarClickNext() {}
     virtual void onToolBarClickBack() {}
+    // The award's whole reward has just gone into the purse, not yet flushed: what must be
+    // kept together with it (a cake's used materials and its make key) is written here, so
+    // that one flush stores them all.
+    virtual void onToolBarAwardPaid() {}
 
 protected:
     // Not deleted through this interface: delegates are never owned.

@@ -313,7 +313,7 @@ void CH_CommonTopToolBarLayer::setVisbleLeveUp(bool visible) {
 }
 
 void CH_CommonTopToolBarLayer::refreshToolBar(engine::Ref*) {
-    const int coins = QBUtilities::getMyCoins();
+    const int coins = QBUtilities::getMyCoins() + awardUnpaid;
     if (coinLabel) {
         coinLabel->setText(QBUtilities::convertIntToString(coins).c_str(), 0.3f);
         scaleCoinLabel(decimalDigits(coins));
@@ -386,15 +386,21 @@ void CH_CommonTopToolBarLayer::awardTick(float) {
 }
 
 bool CH_CommonTopToolBarLayer::payAwardStep() {
-    const int coins = QBUtilities::getMyCoins();
     const int reward = awardReward();
     // At least one coin per tick, so that rewards below 30 end too; never past the reward.
     const int step = std::max(0, std::min(std::max(1, reward / 30), reward - rewardGiven));
     rewardGiven += step;
-    store().setIntegerForKey(gamekeys::kCoins, coins + step);
+    awardUnpaid += step;
+    if (rewardGiven < reward) {
+        refreshToolBar();
+        return false;
+    }
+    // The whole reward in one write, with what the scene keeps beside it, in one flush.
+    store().setIntegerForKey(gamekeys::kCoins, QBUtilities::getMyCoins() + awardUnpaid);
+    awardUnpaid = 0;
+    if (delegate) delegate->onToolBarAwardPaid();
     store().flush();
     refreshToolBar();
-    if (rewardGiven < reward) return false;
     if (flyingCoin) {
         flyingCoin->stopAllActions();
         flyingCoin->removeFromParentAndCleanup(true);

@@ -76,7 +76,8 @@ protected:
                              bool noBack);
     // The coins one award pays: the reward of the ordered cake, read again on every tick.
     virtual int awardReward() const;
-    // Pays one step of the award into the purse (directly, without a notification).
+    // Counts one step of the award (shown on the label; the purse gets the whole reward
+    // at the end, directly, without a notification).
     void awardTick(float dt);
     // One step; true (and the flying coin gone) once the whole reward is paid.
     bool payAwardStep();
@@ -96,6 +97,9 @@ private:
     engine::Sprite* coinIcon = nullptr;
     engine::Sprite* flyingCoin = nullptr;
     int rewardGiven = 0;  // never reset: a second award on one bar pays nothing more
+    // Counted on the label but not yet in the purse: a process ended mid-count keeps
+    // neither the reward nor anything written with it.
+    int awardUnpaid = 0;
     engine::Size designSize;
     float fitScale = 1.0f;
     float unitScale = 0.5f;

@@ -99,21 +99,21 @@ void CH_FinishGetCoinsDialog::scheduleLoadCB() {
 void CH_FinishGetCoinsDialog::loadCB(float) { WVSpread::loadChartBoost(); }
 
 void CH_FinishGetCoinsDialog::deduceTheMaterialsNum() {
+    if (materialsUsed) return;
     CH_CakeInfo* cake = QBUtilities::getCakeByIndex(currentCakeIndex());
     if (!cake) return;
+    materialsUsed = true;
     if (cake->materials) {
         // In list order, a repeated material once per use.
         for (const auto& object : cake->materials->items()) {
             auto* material = dynamic_cast<CH_CakeMaterialInfo*>(object.get());
             if (!material) continue;
             const int owned = store().getIntegerForKey(material->getKeyName(), 0);
-            if (owned > 0) {
-                store().setIntegerForKey(material->getKeyName(), owned - 1);
-                store().flush();
-            }
+            if (owned > 0) store().setIntegerForKey(material->getKeyName(), owned - 1);
         }
     }
     store().setBoolForKey(cake->getMakeKeyName(), true);
+    // One flush: a process ended half-way keeps all of it or none.
     store().flush();
 }
 

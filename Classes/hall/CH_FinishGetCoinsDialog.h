@@ -27,9 +27,12 @@ public:
     // The scene base's delayed ad, 0.8 s after the panel pops in.
     void scheduleLoadCB();
     // One owned unit taken for every use of a material in the cake's list (never below 0),
-    // then the cake's make key stored; flushed.
+    // then the cake's make key stored; one flush. Once per dialog: the decorate step does it
+    // in the flush that pays the reward, and OK then finds it done.
     void deduceTheMaterialsNum();
-    // OK: the materials used up, the dialog removed, then the delegate told.
+    bool areMaterialsUsed() const { return materialsUsed; }
+    // OK: the materials used up (unless done already), the dialog removed, then the
+    // delegate told.
     void clickOkCallBack(engine::Ref* sender);
 
     int getAwardCoins() const { return awardCoins; }
@@ -47,4 +50,5 @@ private:
     float hiResFactor = 0.5f;
     QBUI::QBPopLayer* modalLayer = nullptr;
     int awardCoins = 0;
+    bool materialsUsed = false;
 };

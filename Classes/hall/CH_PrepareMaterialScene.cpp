@@ -626,8 +626,8 @@ void CH_PrepareMaterialScene::ccTouchCancelled(engine::Touch* touch) { ccTouchEn
 
 void CH_PrepareMaterialScene::onToolBarClickNext() {
     // A second press (in the same frame or during the wait) would dispatch twice.
-    if (nextRequested) return;
-    nextRequested = true;
+    if (leaving) return;
+    leaving = true;
     scheduleOnce(engine::scheduleSelector(&CH_PrepareMaterialScene::nextScene), kNextDelay);
 }
 
@@ -639,9 +639,12 @@ void CH_PrepareMaterialScene::nextScene(float) {
 }
 
 void CH_PrepareMaterialScene::onToolBarClickBack() {
+    if (leaving) return;
     if (engine::Scene* hallScene = CH_CakeHallScene::scene())
-        if (auto* slide = engine::TransitionSlideIn::createFromLeft(kTransitionSeconds, hallScene))
+        if (auto* slide = engine::TransitionSlideIn::createFromLeft(kTransitionSeconds, hallScene)) {
+            leaving = true;
             engine::Director::getInstance()->replaceScene(slide);
+        }
 }
 
 // --- unused by the game -----------------------------------------------------------------

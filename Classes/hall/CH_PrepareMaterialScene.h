@@ -147,5 +147,7 @@ private:
     bool pickerFrozen = false;
     engine::Sprite* tipArrow = nullptr;
     bool boardUp = false;
-    bool nextRequested = false;
+    // Next's dispatch or Back under way: the shop takes neither again, so Back during
+    // Next's wait cannot leave the recipe line coming in over the hall.
+    bool leaving = false;
 };

@@ -221,8 +221,12 @@ void NCP_DecorateScene::swapToNextScene(engine::Ref*) {
     finishDialog = DecorateReward::openHiddenDialog(this);
 }
 
+void NCP_DecorateScene::onToolBarAwardPaid() {
+    if (stage == Stage::Rewarding) DecorateReward::keepWithReward(finishDialog);
+}
+
 void NCP_DecorateScene::progressUpdate(float) {
-    if (stage != Stage::Rewarding || !DecorateReward::purseReached(targetCoins)) return;
+    if (stage != Stage::Rewarding || !DecorateReward::rewardArrived(targetCoins, topToolBar)) return;
     unschedule(engine::scheduleSelector(&NCP_DecorateScene::progressUpdate));
     stage = Stage::Finished;
     DecorateReward::revealDialog(finishDialog);

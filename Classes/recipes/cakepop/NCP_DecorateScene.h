@@ -55,6 +55,9 @@ public:
     void nextScene(engine::Ref* sender) { swapToNextScene(sender); }
     // The reward wait's poll, every 1/60 s.
     void progressUpdate(float dt);
+    // The tool bar's award is in the purse: the materials used and the cake marked made in
+    // the same flush.
+    void onToolBarAwardPaid() override;
 
     Stage getStage() const { return stage; }
     engine::Layer* getDecorLayer() const { return bowlLayer.get(); }

@@ -64,9 +64,10 @@ void CK_ChargingHandleScene::onEnter() {
 }
 
 void CK_ChargingHandleScene::onExit() {
-    // The stirring sound and its repeat stop with the step; the next move over the bowl
-    // starts them again.
+    // The stirring sound and its repeat stop with the step, also while it is covered; the
+    // next move over the bowl starts them again.
     mixSoundIdle = true;
+    unschedule(engine::scheduleSelector(&CK_ChargingHandleScene::soundJiaoBanchedule));
     RecipeStepScene::onExit();
 }
 

@@ -145,7 +145,7 @@ void CK_OrnamentCakeScene::loadingUIContentController() {
     makeNextButton(true);
     engine::MenuItemImage* undo = engine::MenuItemImage::create(
         ui("ui_button_undo.png"), ui("ui_button_undo.png"), this,
-        engine::menuSelector(&CK_OrnamentCakeScene::unDoToClearRenderTexture));
+        engine::menuSelector(&CK_OrnamentCakeScene::selectUndoMenuItemCallFunc));
     undoMenu = undo ? engine::Menu::createWithItem(undo) : engine::Menu::create();
     undoMenu->setPosition(at(0.1f, 0.055f));
     undoMenu->setVisible(false);
@@ -219,6 +219,8 @@ void CK_OrnamentCakeScene::makeStampTexture() {
 // --- tabs and the picker --------------------------------------------------------------
 
 void CK_OrnamentCakeScene::selectToolMenuItemMenuCallFunc(engine::Ref* sender) {
+    // A tab held across Next opens nothing under the finish dialog.
+    if (!isDecorating()) return;
     auto* item = dynamic_cast<engine::Node*>(sender);
     const int index = item ? item->getTag() - look.firstTabTag : -1;
     if (index < 0 || index > 3) return;
@@ -257,7 +259,7 @@ QBMenuLockItemImage* CK_OrnamentCakeScene::itemInScrollViewAtIndex(QBScrollView*
 
 void CK_OrnamentCakeScene::selectCellInScrollItemMenuCallFunc(engine::Ref* sender) {
     auto* cell = dynamic_cast<QBMenuLockItemImage*>(sender);
-    if (!cell) return;
+    if (!cell || !isDecorating()) return;
     engine::SoundEngine::getInstance()->playEffect(look.buttonSound);
     QBScrollView::removePopScrollView();
     if (!undoShownByTab() && (undoShownByLockedPick() || !cell->isLocked)) undoMenu->setVisible(true);
@@ -331,6 +333,12 @@ void CK_OrnamentCakeScene::changedExtraDessertRenderTexture() {
     pendingTopping = nullptr;
 }
 
+void CK_OrnamentCakeScene::selectUndoMenuItemCallFunc(engine::Ref* sender) {
+    // Undo held across Next must not wipe the cake that is being handed over.
+    if (!isDecorating()) return;
+    unDoToClearRenderTexture(sender);
+}
+
 void CK_OrnamentCakeScene::unDoToClearRenderTexture(engine::Ref*) {
     engine::SoundEngine::getInstance()->playEffect("sub_button.wav");
     jamPaintingOn = false;
@@ -350,6 +358,8 @@ void CK_OrnamentCakeScene::swapToNextScene(engine::Ref*) {
     if (stage != Stage::Decorating) return;
     engine::SoundEngine::getInstance()->playEffect("sub_button.wav");
     if (nextItem) nextItem->setEnabled(false);
+    // A topping still under a finger stays where it is.
+    if (pendingTopping) pendingTopping->setTouchEnabled(false);
     stage = Stage::Rewarding;
     rewardCoins = DecorateReward::rewardOfCurrentCake();
     targetCoins = DecorateReward::targetAfter(rewardCoins);
@@ -358,8 +368,12 @@ void CK_OrnamentCakeScene::swapToNextScene(engine::Ref*) {
     if (topToolBar) topToolBar->showCoinIncreaseAnimation(true);
 }
 
+void CK_OrnamentCakeScene::onToolBarAwardPaid() {
+    if (stage == Stage::Rewarding) DecorateReward::keepWithReward(finishDialog);
+}
+
 void CK_OrnamentCakeScene::progressUpdate(float) {
-    if (!DecorateReward::purseReached(targetCoins)) return;
+    if (!DecorateReward::rewardArrived(targetCoins, topToolBar)) return;
     unschedule(engine::scheduleSelector(&CK_OrnamentCakeScene::progressUpdate));
     stage = Stage::Finished;
     DecorateReward::revealDialog(finishDialog);

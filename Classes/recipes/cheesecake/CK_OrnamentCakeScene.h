@@ -9,6 +9,8 @@
 // cell makes, the cake pictures by type) to the constructor and make its scene()
 // `return sceneOf<MyStep>();`; where its flow differs, override the virtual stages and
 // hooks (buildCake, backgroundPicture, undoShownByTab, what a pick does, the hand-over).
+// Every handler a look-alike adds checks isDecorating() first: a touch begun before Next
+// and lifted after it does nothing.
 #pragma once
 
 #include "engine/base/RefPtr.h"
@@ -122,7 +124,12 @@ public:
     void selectToolMenuItemMenuCallFunc(engine::Ref* item);
     void selectCellInScrollItemMenuCallFunc(engine::Ref* item);
     void swapToNextScene(engine::Ref* sender = nullptr) override;
+    // The Undo button: unDoToClearRenderTexture while decorating, nothing after Next.
+    void selectUndoMenuItemCallFunc(engine::Ref* sender);
     virtual void unDoToClearRenderTexture(engine::Ref* sender = nullptr);
+    // The tool bar's award is in the purse: the materials used up and the cake marked made
+    // in the same flush.
+    void onToolBarAwardPaid() override;
     // The reward wait's poll, every 1/60 s.
     void progressUpdate(float dt);
 
@@ -130,6 +137,7 @@ public:
     const char* getCakeJamFileName(int cakeType) const;
 
     Stage getStage() const { return stage; }
+    bool isDecorating() const { return stage == Stage::Decorating; }
     engine::Layer* getCakeLayer() const { return cakeLayer.get(); }
     engine::Layer* getTabLayer() const { return tabLayer.get(); }
     engine::Layer* getToppingLayer() const { return toppingLayer.get(); }

@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "foundation/GameSharedService.h"
 #include "foundation/QBUtilities.h"
+#include "hall/CH_CommonTopToolBarLayer.h"
 #include "hall/CH_FinishGetCoinsDialog.h"
 
 namespace {
@@ -21,7 +22,15 @@ int DecorateReward::rewardOfCurrentCake() {
 
 int DecorateReward::targetAfter(int reward) { return purse() + reward; }
 
-bool DecorateReward::purseReached(int target) { return purse() == target; }
+bool DecorateReward::purseReached(int target) { return purse() >= target; }
+
+bool DecorateReward::rewardArrived(int target, const CH_CommonTopToolBarLayer* bar) {
+    return purseReached(target) && !(bar && bar->isAwarding());
+}
+
+void DecorateReward::keepWithReward(CH_FinishGetCoinsDialog* dialog) {
+    if (dialog) dialog->deduceTheMaterialsNum();
+}
 
 CH_FinishGetCoinsDialog* DecorateReward::openHiddenDialog(CH_FinishGetCoinsDialogDelegate* delegate) {
     CH_FinishGetCoinsDialog* dialog = CH_FinishGetCoinsDialog::create(delegate);

@@ -29,8 +29,23 @@ bool RecipeStepScene::init() {
 
 void RecipeStepScene::onExit() {
     stopStepEffects();
-    unscheduleAllSelectors();
+    covered = entered;
     QBIAPScene::onExit();
+}
+
+void RecipeStepScene::onEnter() {
+    QBIAPScene::onEnter();
+    const bool uncovered = covered;
+    entered = true;
+    covered = false;
+    if (uncovered) restartStageSounds();
+}
+
+void RecipeStepScene::cleanup() {
+    stopStepEffects();
+    covered = false;
+    unscheduleAllSelectors();
+    QBIAPScene::cleanup();
 }
 
 engine::RefPtr<engine::Layer> RecipeStepScene::makeSubLayer(Anchoring anchoring) const {

@@ -9,8 +9,13 @@
 // static scene() uses beginScene / addToolBar (or a factory of its own where the order
 // differs). It names its successor in nextStepScene() and its Next look in nextButtonLook();
 // showNextSceneButton and swapToNextScene do the rest. Sounds that repeat go through
-// playStepEffect / the step's selectors, which onExit stops and unschedules, so a step left
-// mid-action leaves nothing running.
+// playStepEffect / the step's selectors.
+//
+// Covered and left: a step covered by a pushed scene (the mini-game hub, the drawing scene)
+// is only paused: the engine holds its actions and selectors, its sounds are stopped, and
+// on the uncover restartStageSounds() starts again what loops for the stage it is in. Only
+// leaving for good (cleanup) unschedules its selectors, so a step left mid-action leaves
+// nothing running, and a step looked away from goes on where it stopped.
 #pragma once
 
 #include "engine/base/Geometry.h"
@@ -64,8 +69,14 @@ public:
     static constexpr int kTipZ = 10;
 
     bool init() override;
-    // Stops the sounds the step started and every selector it scheduled.
+    // Covered or leaving: the step's sounds stop (the engine pauses the rest).
     void onExit() override;
+    // Entered again after a cover: restartStageSounds().
+    void onEnter() override;
+    // Leaving for good: the sounds stopped and every selector unscheduled.
+    void cleanup() override;
+    // True between onExit and the next onEnter of a step that had entered.
+    bool isCovered() const { return covered; }
 
     // Made (or, when made hidden earlier, shown) when the step is done.
     virtual void showNextSceneButton();
@@ -155,6 +166,10 @@ protected:
     void startRepeating(RepeatingSound& sound);
     void repeatSound(RepeatingSound& sound);
     void stopRepeating(RepeatingSound& sound);
+    // Called when the step shows again after a cover: a stage whose sound loops (an oven's
+    // tick) starts it again through playStepEffect. Selectors that repeat a sound need
+    // nothing here: they were only paused.
+    virtual void restartStageSounds() {}
 
     engine::Size size;
     engine::RefPtr<engine::Layer> mainLayer;
@@ -166,5 +181,7 @@ protected:
 
 private:
     std::vector<unsigned int> effectIds;
+    bool entered = false;
+    bool covered = false;
     bool leaving = false;  // a second Next in the same frame must not replace twice
 };

@@ -110,6 +110,10 @@ void IC_BakedCakeScene::onEnter() {
     }
 }
 
+void IC_BakedCakeScene::restartStageSounds() {
+    if (tickStarted && !baked) tickSoundId = playStepEffect("time_count.mp3", true);
+}
+
 void IC_BakedCakeScene::showNextItem() {
     if (baked) return;
     baked = true;

@@ -37,6 +37,8 @@ public:
     engine::Sprite* getDialSprite() const { return dialSprite; }
 
 protected:
+    // Back from a cover mid-bake: the tick goes on.
+    void restartStageSounds() override;
     const NextButtonLook& nextButtonLook() const override { return kNext; }
     engine::Scene* nextStepScene() override;
 

@@ -120,7 +120,7 @@ TEST_F(ToolBarTest, TheAwardPaysExactlyTheRewardAndThenStops) {
         EXPECT_EQ(bar->getFlyingCoin(), nullptr);
         for (const auto& child : bar->getChildren()) EXPECT_NE(child->getZOrder(), 100);
         EXPECT_EQ(refreshes.posts, 0);  // the purse is written directly
-        engine::SettingsStore::resetForTests();  // flushed on every tick
+        engine::SettingsStore::resetForTests();  // flushed when the award ended
         EXPECT_EQ(coins(), 50 + c.reward);
 
         // A second award on the same bar pays nothing more and stops at its first tick.

@@ -343,4 +343,33 @@ TEST_F(MaterialShopTest, BackReturnsToTheHallFromTheLeft) {
     EXPECT_NE(stepUntilRunning<CH_CakeHallScene>(), nullptr);
 }
 
+TEST_F(MaterialShopTest, NextAndBackExcludeEachOtherSoTheShopLeavesOneWay) {
+    struct Case {
+        const char* name;
+        bool nextFirst;
+        const char* arrives;  // the class the running scene ends with
+    };
+    for (const Case& c : {Case{"Back during Next's wait", true, "CK_ChargingHandleScene"},
+                          Case{"Next during Back's slide", false, "CH_CakeHallScene"}}) {
+        SCOPED_TRACE(c.name);
+        startOver();
+        setPlayer(0, 3);
+        for (const auto& [number, count] : kCheesecakeNeeds) setOwned(number, count);
+        openShop(1);
+        ASSERT_TRUE(nextShown());
+        engine::Node* next = shop()->getToolBar()->getNextItem();
+        engine::Node* back = shop()->getToolBar()->getBackItem();
+        // Finger 1 held on the second button while finger 0 taps the first.
+        const engine::Point held = centreOf(c.nextFirst ? back : next);
+        input().touchDown(held, 1);
+        tapNode(c.nextFirst ? next : back);
+        stepSeconds(0.1);
+        input().touchUp(held, 1);
+        stepSeconds(2.0);
+        ASSERT_FALSE(inTransition());
+        EXPECT_TRUE(shop_testing::holdsStep(runningScene(), c.arrives));
+        EXPECT_EQ(director().getSceneCount(), 1u);
+    }
+}
+
 }  // namespace

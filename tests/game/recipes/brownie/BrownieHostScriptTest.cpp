@@ -1,0 +1,56 @@
+// The host's brownie script, replayed here from the start scene at the host's window size
+// (480 x 800) with its store: each screenshot must find the step it names, so the script's
+// points and waits are checked without the JVM.
+#include "../common/HostScriptReplay.h"
+
+#include "foundation/GameSharedService.h"
+#include "hall/CK_StartScene.h"
+#include "recipes/brownie/Br_BakeBrowniesScene.h"
+#include "recipes/brownie/Br_FillContainerWithJamScene.h"
+#include "recipes/brownie/Br_MakeMixtureScene.h"
+#include "recipes/brownie/Br_SelectTasteToBoilScene.h"
+#include "recipes/common/StepStandInScene.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class BrownieHostScriptTest : public recipes_test::HostScriptReplayTest {
+protected:
+    // Which step is running, by the screenshot's name: each is taken once its step is done,
+    // the first before anything is touched.
+    std::string runningStep() {
+        if (auto* melting = running<Br_SelectTasteToBoilScene>()) {
+            if (melting->getStage() == Br_SelectTasteToBoilScene::Stage::Loading) return "br-melting";
+            return melting->getStage() == Br_SelectTasteToBoilScene::Stage::Done ? "br-melted" : "melting, not done";
+        }
+        if (auto* batter = running<Br_MakeMixtureScene>())
+            return batter->getStage() == Br_MakeMixtureScene::Stage::Done ? "br-batter" : "batter, not done";
+        if (auto* tin = running<Br_FillContainerWithJamScene>())
+            return tin->getStage() == Br_FillContainerWithJamScene::Stage::Done ? "br-tin" : "tin, not done";
+        if (auto* oven = running<Br_BakeBrowniesScene>())
+            return oven->getStage() == Br_BakeBrowniesScene::Stage::Done ? "br-oven" : "oven, not done";
+        if (auto* standIn = running<StepStandInScene>())
+            return standIn->getStepName() == "Br_SliceBrowniesScene" ? "br-slicing" : standIn->getStepName();
+        return "an unknown scene";
+    }
+};
+
+TEST_F(BrownieHostScriptTest, EveryScreenshotShowsTheStepItNames) {
+    const std::vector<std::string> script = testing_support::hostScriptLines("brownie/play.txt");
+    const std::vector<std::string> storeLines = testing_support::hostScriptLines("brownie/store.txt");
+    ASSERT_GT(script.size(), 30u);
+    ASSERT_GT(storeLines.size(), 5u);
+    setFrameSize(480, 800);
+    writeStoreLines(storeLines);
+    runScene(CK_StartScene::scene());
+
+    const std::vector<std::string> shots = replay(script, [this] { return runningStep(); });
+    EXPECT_EQ(shots, (std::vector<std::string>{"br-melting", "br-melted", "br-batter", "br-tin", "br-oven",
+                                               "br-slicing"}));
+    EXPECT_EQ(GameSharedService::getGameInstance()->brownieTaste, 7);
+    EXPECT_EQ(store().getIntegerForKey("Material_Count_24", -1), 1);
+}
+
+}  // namespace
