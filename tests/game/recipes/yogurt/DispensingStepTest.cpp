@@ -3,7 +3,6 @@
 #include "YogurtPlay.h"
 
 #include "foundation/GameSharedService.h"
-#include "recipes/common/StepStandInScene.h"
 #include "recipes/yogurt/DecorateScene.h"
 
 #include <algorithm>
@@ -164,13 +163,14 @@ TEST_F(DispensingStepTest, NextBuildsTheServingAndHandsTheCupFrontAndSpoonToDeco
     EXPECT_NE(testing_support::findByPicture(table, "FrozenYogurt/zl_zb_zb_33.png"), nullptr);
     EXPECT_EQ(testing_support::findByPicture(table, "FrozenYogurt/zl_zb_zb_32.png"), nullptr) << "taken over";
 
-    auto* decorate = stepUntilRunning<StepStandInScene>(2);
+    auto* decorate = stepUntilRunning<DecorateScene>(2);
     ASSERT_NE(decorate, nullptr);
-    EXPECT_EQ(decorate->getStepName(), "DecorateScene");
-    engine::Node* cupFront = testing_support::findByTag(decorate, DecorateScene::kCupFrontTag);
-    engine::Node* spoon = testing_support::findByTag(decorate, DecorateScene::kSpoonTag);
+    engine::Node* cupFront = decorate->getBottomLayer()->getChildByTag(DecorateScene::kCupFrontTag);
+    engine::Node* spoon = decorate->getBottomLayer()->getChildByTag(DecorateScene::kSpoonTag);
     ASSERT_NE(cupFront, nullptr);
     ASSERT_NE(spoon, nullptr);
+    EXPECT_TRUE(shows(dynamic_cast<engine::Sprite*>(cupFront), "zl_zb_zb_32.png"));
+    EXPECT_TRUE(shows(dynamic_cast<engine::Sprite*>(spoon), "zl_sz_sz_7.png"));
     EXPECT_EQ(cupFront->getPosition(), engine::Point(160, 24));
     EXPECT_EQ(spoon->getPosition(), engine::Point(192, 168));
     EXPECT_LT(spoon->getZOrder(), cupFront->getZOrder());

@@ -3,7 +3,7 @@
 // and fails naming the step and the action that got no response.
 #pragma once
 
-#include "../common/StepPlay.h"
+#include "../common/ToppingDecoratePlay.h"
 
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
@@ -15,6 +15,7 @@
 #include "foundation/KRTouchableSprite.h"
 #include "foundation/MicroWaveSwitchSptrite.h"
 #include "foundation/QBLanguages.h"
+#include "recipes/yogurt/DecorateScene.h"
 #include "recipes/yogurt/HeatMilkScene.h"
 #include "recipes/yogurt/MakeMixtureScene.h"
 #include "recipes/yogurt/MakeYogurtMaterialScene.h"
@@ -24,7 +25,7 @@
 
 namespace recipes_test {
 
-class YogurtPlayTest : public StepPlayTest {
+class YogurtPlayTest : public ToppingDecorateMovesTest {
 protected:
     static constexpr float kW = 320;
     static constexpr float kH = 480;
@@ -126,6 +127,17 @@ protected:
         pullLever(dispensing);
         ASSERT_EQ(dispensing->getStage(), MakeYogurtSolidScene::Stage::Dispensing) << "dispensing: the lever did not pull";
         ASSERT_TRUE(pressNext(dispensing, 7)) << "dispensing: no Next after the cup filled";
+    }
+
+    // A topping of the first tab put on the yogurt and dragged, Next, the reward, OK.
+    void playDecorate() {
+        auto* decorate = stepUntilRunning<DecorateScene>(3);
+        ASSERT_NE(decorate, nullptr) << "decorate: the dispensing step's Next did not lead here";
+        ASSERT_NO_FATAL_FAILURE(pickAt(decorate, 0, 0, DecorateScene::kFirstYogurtTabTag));
+        ASSERT_NE(decorate->getNewestTopping(), nullptr) << "decorate: no topping";
+        dropOn(decorate->getNewestTopping(), centreOf(decorate->getNewestTopping()) + engine::Point(10, 10));
+        ASSERT_NO_FATAL_FAILURE(finishDecorating(decorate));
+        ASSERT_NO_FATAL_FAILURE(pressFinishOk(decorate));
     }
 };
 

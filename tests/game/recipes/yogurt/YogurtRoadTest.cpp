@@ -1,34 +1,47 @@
-// The frozen yogurt from the customer's order in the hall through the shop and its four steps
-// to the decorate step, played with injected touches and tilts only.
+// The frozen yogurt from the customer's order in the hall through the shop, its four steps
+// and decorating to its display scene and back to the hall, played with injected touches
+// and tilts only; then the purse, the made key and the materials used up.
 #include "YogurtPlay.h"
 
-#include "engine/scene/Scene.h"
+#include "foundation/CH_CakeInfo.h"
 #include "foundation/GameSharedService.h"
-#include "recipes/common/StepStandInScene.h"
-#include "recipes/yogurt/DecorateScene.h"
+#include "foundation/QBUtilities.h"
+#include "hall/CH_CakeHallScene.h"
+#include "hall/DisplayScene.h"
 
 namespace {
 
 class YogurtRoadTest : public recipes_test::YogurtPlayTest {};
 
-TEST_F(YogurtRoadTest, FromTheOrderToTheDecorateStepByHand) {
+TEST_F(YogurtRoadTest, FromTheOrderToTheDisplayAndBackByHand) {
     ASSERT_NO_FATAL_FAILURE(orderAndShop(7));
     EXPECT_EQ(GameSharedService::getGameInstance()->yogurtTaste, 0);
+    const int purse = coins();
     ASSERT_NO_FATAL_FAILURE(playHeatMilk());
     ASSERT_NO_FATAL_FAILURE(playMixture());
     ASSERT_NO_FATAL_FAILURE(playMachine());
     ASSERT_NO_FATAL_FAILURE(playDispensing());
+    ASSERT_NO_FATAL_FAILURE(playDecorate());
 
-    auto* decorate = stepUntilRunning<StepStandInScene>(2);
-    ASSERT_NE(decorate, nullptr) << "dispensing: Next did not lead to decorating";
-    EXPECT_EQ(decorate->getStepName(), "DecorateScene");
-    auto* cupFront = dynamic_cast<engine::Sprite*>(testing_support::findByTag(decorate, DecorateScene::kCupFrontTag));
-    auto* spoon = dynamic_cast<engine::Sprite*>(testing_support::findByTag(decorate, DecorateScene::kSpoonTag));
-    EXPECT_TRUE(shows(cupFront, "zl_zb_zb_32.png"));
-    EXPECT_TRUE(shows(spoon, "zl_sz_sz_7.png"));
+    auto* display = stepUntilRunning<DisplayScene>(2);
+    ASSERT_NE(display, nullptr) << "decorate: OK did not lead to the display scene";
+    engine::Node* cup = testing_support::findByTag(display->getContentNode(), DisplayScene::kCupTag);
+    engine::Node* spoon = testing_support::findByTag(display->getContentNode(), DisplayScene::kSpoonTag);
+    EXPECT_TRUE(shows(dynamic_cast<engine::Sprite*>(cup), "zl_zb_zb_32.png"));
+    EXPECT_TRUE(shows(dynamic_cast<engine::Sprite*>(spoon), "zl_sz_sz_7.png"));
     EXPECT_EQ(bridgeCalls("showInmobi"), 2);  // the line's first step only
-    for (unsigned id : sound().activeEffects())
-        EXPECT_EQ(sound().effectFile(id), "sub_button.wav") << "a step's sound outlived it";
+
+    EXPECT_EQ(coins(), purse + QBUtilities::getMaterialsNeedCoinsByCakeIndex(6));
+    EXPECT_TRUE(store().getBoolForKey(QBUtilities::getCakeByIndex(6)->getMakeKeyName().c_str(), false));
+    // orderAndShop owns 9 of each; the cake uses material 18 twice and the others once.
+    EXPECT_EQ(store().getIntegerForKey("Material_Count_18", -1), 7);
+    for (const char* key : {"Material_Count_02", "Material_Count_04", "Material_Count_11", "Material_Count_19"})
+        EXPECT_EQ(store().getIntegerForKey(key, -1), 8) << key;
+
+    input().tap({160, 200});
+    tapNode(display->getDoneItem());
+    ASSERT_NE(stepUntilRunning<CH_CakeHallScene>(2), nullptr) << "display: Done did not return to the hall";
+    EXPECT_EQ(GameSharedService::getGameInstance()->yogurtTaste, 0);
 }
 
 }  // namespace
