@@ -151,13 +151,22 @@ void DrawPenCanvas::clear(float r, float g, float b, float a) {
 
 // --- touches -------------------------------------------------------------------------
 
+void DrawPenCanvas::setStrokesHeld(bool held) {
+    if (held && !strokesHeld) {
+        endStroke();
+        strokeCut = true;
+    }
+    strokesHeld = held;
+}
+
 void DrawPenCanvas::ccTouchesBegan(const engine::TouchSet& touches) {
-    if (touches.empty()) return;
+    if (touches.empty() || strokesHeld) return;
+    strokeCut = false;
     touchBeganAtPoint(touches.front()->getLocation());
 }
 
 void DrawPenCanvas::ccTouchesMoved(const engine::TouchSet& touches) {
-    if (touches.empty() || !brush || brush->getBrushType() == StampType) return;
+    if (touches.empty() || !brush || brush->getBrushType() == StampType || strokesHeld || strokeCut) return;
     engine::Touch* touch = touches.front();
     // No stroke running (a second finger moving on after the first lifted): start from
     // where this finger was.

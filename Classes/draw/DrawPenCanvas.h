@@ -56,8 +56,17 @@ public:
     // Last point of the running stroke; (0, 0) between strokes.
     const engine::Point& getLastPoint() const { return lastPoint; }
 
+    // A menu over the canvas: the running stroke ends where it is, and nothing paints
+    // until the menu has gone and a finger comes down anew (a finger held from before
+    // the menu stays dead).
+    void setStrokesHeld(bool held);
+    bool areStrokesHeld() const { return strokesHeld; }
+
 private:
     void endStroke();
+
+    bool strokesHeld = false;
+    bool strokeCut = false;
 
     engine::RefPtr<Brush> brush;
     engine::Point lastPoint;

@@ -172,14 +172,14 @@ void DrawPensMenu::setDataControl(const DataControl& d) {
 }
 
 void DrawPensMenu::penWidthSliderValueChangedCallback(engine::Ref*, engine::ControlEvent) {
-    if (!penWidthSlider) return;
+    if (!penWidthSlider || closing) return;
     const float v = penWidthSlider->getValue();
     scaleOf(dataControl.penType) = scaleForSliderValue(dataControl.penType, v);
     if (penWidthIndicator) penWidthIndicator->setScale(2 * v + 0.5f);
 }
 
 void DrawPensMenu::penTypeSegmentedControlValueChangedCallback(engine::Ref*) {
-    if (!penTypeSegmentedControl) return;
+    if (!penTypeSegmentedControl || closing) return;
     const int type = penTypeSegmentedControl->getSelectedIndex();
     dataControl.penType = type;
     if (drawPensListLayer) {
@@ -193,7 +193,7 @@ void DrawPensMenu::penTypeSegmentedControlValueChangedCallback(engine::Ref*) {
 }
 
 void DrawPensMenu::drawPensListLayerValueChangedCallback(engine::Ref*) {
-    if (!drawPensListLayer) return;
+    if (!drawPensListLayer || closing) return;
     const int i = drawPensListLayer->getSelectedIndex();
     const ResourcesLoader* res = resources();
     switch (dataControl.penType) {
@@ -224,14 +224,16 @@ void DrawPensMenu::drawPensListLayerValueChangedCallback(engine::Ref*) {
     // The listener closes the menu on the second report.
     engine::KeepAlive self(this);
     report(listener, penStyleChangedSelector, this);
-    report(listener, closeSelector, this);
+    reportClose();
 }
 
-void DrawPensMenu::closeButtonPressedCallback(engine::Ref*, engine::ControlEvent) {
-    report(listener, closeSelector, this);
-}
+void DrawPensMenu::closeButtonPressedCallback(engine::Ref*, engine::ControlEvent) { reportClose(); }
 
-void DrawPensMenu::keyBackClicked() {
+void DrawPensMenu::keyBackClicked() { reportClose(); }
+
+void DrawPensMenu::reportClose() {
+    if (closing) return;
+    closing = true;
     report(listener, closeSelector, this);
 }
 

@@ -53,6 +53,7 @@ public:
     // Sends the close report.
     void keyBackClicked() override;
 
+    bool isClosing() const { return closing; }
     void closeButtonPressedCallback(engine::Ref* sender, engine::ControlEvent event);
     void penWidthSliderValueChangedCallback(engine::Ref* sender, engine::ControlEvent event);
     void penTypeSegmentedControlValueChangedCallback(engine::Ref* sender);
@@ -67,6 +68,11 @@ private:
     int colorIndexOf(int penType) const;
     // The slider and the indicator from the pen's scale.
     void showWidth(int penType);
+    // The close report, once: the menu then takes nothing more while it slides away, so a
+    // pick by a second finger cannot reach the top bar after the brush was made.
+    void reportClose();
+
+    bool closing = false;
 };
 
 }  // namespace PimradDraw

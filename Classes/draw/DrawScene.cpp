@@ -317,6 +317,8 @@ void DrawScene::showMenu(engine::Node* menu) {
     addChild(pop, kMenuZ);
     pop->show(true);
     shownPopLayer = pop;
+    // A stroke begun before the menu opened must not go on painting under it.
+    if (drawPenCanvas) drawPenCanvas->setStrokesHeld(true);
     pop->setWillHideTarget(this, engine::notificationSelector(&DrawScene::hidePopLayerCallback));
 }
 
@@ -371,6 +373,7 @@ void DrawScene::eraserButtonPressedCallback(engine::Ref*, engine::ControlEvent) 
 
 void DrawScene::hidePopLayerCallback(engine::Ref*) {
     shownPopLayer = nullptr;
+    if (drawPenCanvas) drawPenCanvas->setStrokesHeld(false);
 }
 
 // --- leaving -------------------------------------------------------------------------

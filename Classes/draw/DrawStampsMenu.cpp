@@ -59,18 +59,21 @@ void DrawStampsMenu::setSelectedIndex(int i) {
 }
 
 void DrawStampsMenu::drawStampsListLayerValueChangedCallback(engine::Ref*) {
+    if (closing) return;
     if (drawStampsListLayer) setSelectedIndex(drawStampsListLayer->getSelectedIndex());
     // The listener closes the menu on the second report.
     engine::KeepAlive self(this);
     report(listener, stampChangedSelector, this);
-    report(listener, closeSelector, this);
+    reportClose();
 }
 
-void DrawStampsMenu::closeButtonPressedCallback(engine::Ref*, engine::ControlEvent) {
-    report(listener, closeSelector, this);
-}
+void DrawStampsMenu::closeButtonPressedCallback(engine::Ref*, engine::ControlEvent) { reportClose(); }
 
-void DrawStampsMenu::keyBackClicked() {
+void DrawStampsMenu::keyBackClicked() { reportClose(); }
+
+void DrawStampsMenu::reportClose() {
+    if (closing) return;
+    closing = true;
     report(listener, closeSelector, this);
 }
 

@@ -31,8 +31,14 @@ public:
     void closeButtonPressedCallback(engine::Ref* sender, engine::ControlEvent event);
     void drawStampsListLayerValueChangedCallback(engine::Ref* sender);
 
+    bool isClosing() const { return closing; }
+
 private:
+    // The close report, once; the menu takes nothing more while it slides away.
+    void reportClose();
+
     int selectedIndex = 0;
+    bool closing = false;
 };
 
 }  // namespace PimradDraw

@@ -13,6 +13,7 @@
 #include "minigames/MiniGameGlobals.h"
 #include "minigames/MiniGameImageLabelSprite.h"
 #include "minigames/MiniGamePause.h"
+#include "minigames/MiniGamePlayLayer.h"
 #include "minigames/MiniGameSharedService.h"
 #include "minigames/MiniGameSounds.h"
 #include "minigames/MiniGameUtil.h"
@@ -146,10 +147,20 @@ void MiniGameCommomBgLayer::getScoreAndTimer(int seconds, int points) {
     score = points;
 }
 
+bool MiniGameCommomBgLayer::playHasEnded() const {
+    engine::Node* scene = getParent();
+    if (!scene) return false;
+    for (const auto& child : scene->getChildren())
+        if (auto* game = dynamic_cast<MiniGamePlayLayer*>(child.get())) return game->getGameState() == 1;
+    return false;
+}
+
 void MiniGameCommomBgLayer::Pause(engine::Ref*) {
     engine::Director* director = engine::Director::getInstance();
     // A second press in the frame of the first would stack a second pause scene.
     if (director->getTopScene() != getParent()) return;
+    // A finger held on Pause as play ends lifts here too.
+    if (playHasEnded()) return;
     engine::SoundEngine* sound = engine::SoundEngine::getInstance();
     sound->stopAllEffects();
     sound->playEffect(minigamesounds::kButton);

@@ -22,7 +22,8 @@ public:
     void update(float dt) override;
 
     void getScoreAndTimer(int secondsLeft, int score);
-    // Pushes the pause scene.
+    // Pushes the pause scene; nothing once the game on the bar's scene has ended play
+    // (its game-over or result is on the way, and Restart or Quit would drop them).
     void Pause(engine::Ref* sender);
 
     bool getIsPaused() const { return isPaused; }
@@ -34,6 +35,8 @@ public:
     MiniGameImageLabelSprite* getTargetLabel() const { return targetLabel; }
 
 private:
+    bool playHasEnded() const;
+
     engine::Size designSize;
     engine::Layer* contentLayer = nullptr;  // a child
     bool showTimer = false;

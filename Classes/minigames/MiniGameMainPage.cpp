@@ -183,8 +183,13 @@ engine::MenuItem* MiniGameMainPage::itemInScrollViewAtIndex(MiniGameScrollView*,
     return item;
 }
 
+void MiniGameMainPage::onEnter() {
+    MiniGameBaseLayer::onEnter();
+    leaving = false;
+}
+
 void MiniGameMainPage::selectCellInScrollItemMenuCallFunc(engine::Ref* sender) {
-    if (!isInteractive) return;
+    if (!isInteractive || leaving) return;
     auto* item = dynamic_cast<engine::Node*>(sender);
     if (!item) return;
     engine::SoundEngine::getInstance()->playEffect(minigamesounds::kButton);
@@ -198,11 +203,15 @@ void MiniGameMainPage::selectCellInScrollItemMenuCallFunc(engine::Ref* sender) {
         return;
     }
     targetScore = target[id - 1];
-    engine::Director::getInstance()->pushScene(MiniGameReminder::scene(id));
+    if (engine::Scene* page = MiniGameReminder::scene(id)) {
+        leaving = true;
+        engine::Director::getInstance()->pushScene(page);
+    }
 }
 
 void MiniGameMainPage::closeMainPage(engine::Ref* sender) {
-    if (!isInteractive) return;
+    if (!isInteractive || leaving) return;
+    leaving = true;
     if (auto* item = dynamic_cast<engine::MenuItem*>(sender)) item->setEnabled(false);
     engine::SoundEngine::getInstance()->playEffect(minigamesounds::kButton);
     scheduleOnce(engine::scheduleSelector(&MiniGameMainPage::goBack), 0.01f);

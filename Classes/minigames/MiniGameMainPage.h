@@ -32,6 +32,8 @@ public:
     MiniGameMainPage();
 
     bool init() override;
+    // Shown again (back from a how-to-play page): it takes presses again.
+    void onEnter() override;
     // The grid appears on the first frame.
     void update(float dt) override;
 
@@ -54,6 +56,7 @@ public:
     engine::Sprite* getFlyingCoin() const { return flyingCoin; }
     const engine::Point& getAimPoint() const { return aimPoint; }
     bool getIsInteractive() const { return isInteractive; }
+    bool isLeaving() const { return leaving; }
     int getShownCoins() const { return shownCoins; }
     int getPlayerLevel() const { return playerLevel; }
     void setCellCount(int count) { cellCount = count; }
@@ -77,5 +80,8 @@ private:
     engine::Sprite* flyingCoin = nullptr;  // in the top layer
     engine::ParticleSystem* coinParticle = nullptr;
     bool isInteractive = true;
+    // Closing, or a game's page pushed and not yet shown: a press that lands in the same or
+    // the next frame (a second finger) must not push or pop as well.
+    bool leaving = false;
     int coinStep = 1;
 };

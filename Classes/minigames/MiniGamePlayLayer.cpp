@@ -74,7 +74,7 @@ void MiniGamePlayLayer::endPlay() {
 int MiniGamePlayLayer::coinsForScore(int points) const { return MiniGameHubPayout::coinsFor(globle_GameId, points); }
 
 void MiniGamePlayLayer::ToResult() {
-    if (score > highScore) {
+    if (beatsHighScore(score)) {
         highScore = score;
         engine::SettingsStore& store = engine::SettingsStore::instance();
         store.setIntegerForKey(highScoreKey, highScore);

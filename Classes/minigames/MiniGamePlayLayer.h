@@ -61,6 +61,8 @@ protected:
     void addGameOver();
     // The coins `score` wins: the hub's rule for the game last chosen.
     virtual int coinsForScore(int points) const;
+    // Whether `points` is stored as the new best score (by default only when beaten).
+    virtual bool beatsHighScore(int points) const { return points > highScore; }
 
     int gameState = 0;
     int frameCount = 0;

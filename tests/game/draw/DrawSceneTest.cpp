@@ -396,4 +396,43 @@ TEST_F(DrawSceneMenuTest, WhileAMenuIsOpenTheBackKeyOnlyClosesItAndTheCanvasGets
     EXPECT_EQ(std::count(display.calls.begin(), display.calls.end(), "didDoodleFinish"), 1);
 }
 
+TEST_F(DrawSceneMenuTest, APenTypePickedWhileThePensMenuClosesChangesNeitherTheBarNorTheBrush) {
+    DrawScene* draw = enter();
+    ASSERT_NE(draw, nullptr);
+    tapNode(draw->getDrawTopBar()->getPenButton());
+    DrawPensMenu* menu = openedMenu<DrawPensMenu>(draw);
+    ASSERT_NE(menu, nullptr);
+    engine::RefPtr<DrawPensMenu> keep(menu);
+    menu->closeButtonPressedCallback(nullptr, engine::kControlEventTouchUpInside);
+    step();
+    // A second finger on a type button as the menu slides away.
+    tapNode(menu->getPenTypeSegmentedControl()->getChalkPenButton());
+    stepSeconds(0.5);
+    EXPECT_EQ(draw->penType, 0);
+    EXPECT_EQ(draw->getDrawTopBar()->getPenTypeSelectedIndex(), 0);
+    EXPECT_EQ(draw->getDrawPenCanvas()->getBrush()->getBrushType(), NormalPenType);
+}
+
+TEST_F(DrawSceneMenuTest, AStrokeBegunBeforeAMenuOpensStopsPaintingWhenItOpens) {
+    DrawScene* draw = enter();
+    ASSERT_NE(draw, nullptr);
+    DrawPenCanvas* canvas = draw->getDrawPenCanvas();
+    input().touchDown(Point(60, 100), 1);
+    for (int x = 70; x <= 120; x += 10) input().touchMove(Point(static_cast<float>(x), 100), 1);
+    tapNode(draw->getDrawTopBar()->getPenButton());
+    ASSERT_NE(openedMenu<DrawPensMenu>(draw), nullptr);
+    for (int x = 130; x <= 260; x += 10) input().touchMove(Point(static_cast<float>(x), 100), 1);
+    input().touchUp(Point(260, 100), 1);
+    step();
+    EXPECT_EQ(canvas->getRenderTexture()->pixelAt(90, 100).a, 255) << "the part before the menu is kept";
+    EXPECT_EQ(canvas->getRenderTexture()->pixelAt(220, 100).a, 0) << "painted under the menu";
+    EXPECT_EQ(canvas->getAuxRenderTexture()->pixelAt(220, 100).a, 0);
+
+    // Once the menu has gone, a new stroke paints again.
+    input().pressBack();
+    stepSeconds(0.5);
+    input().drag(Point(60, 200), Point(200, 200), 10);
+    EXPECT_EQ(canvas->getRenderTexture()->pixelAt(130, 200).a, 255);
+}
+
 }  // namespace

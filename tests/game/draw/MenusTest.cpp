@@ -294,9 +294,12 @@ TEST_F(MenusTest, TheStampsGridStartsTopLeftAndReportsAPickBeforeClosing) {
     EXPECT_EQ(listener.reports, (std::vector<std::string>{"changed", "close"}));
     EXPECT_EQ(listener.stampSeen, (std::vector<int>{17, 17}));
 
+    // The menu is closing now: a second finger or the back key reports nothing more.
     listener.clear();
+    tapNode(cell(grid, 3));
     input().pressBack();
-    EXPECT_EQ(listener.reports, std::vector<std::string>{"close"});
+    EXPECT_TRUE(listener.reports.empty());
+    EXPECT_TRUE(menu->isClosing());
 }
 
 }  // namespace

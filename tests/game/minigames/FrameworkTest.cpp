@@ -340,4 +340,35 @@ TEST_F(FrameworkTest, UnderThePauseTheGameStandsStillAndResumeReturnsHalfASecond
     EXPECT_EQ(director().getSceneCount(), 3u);
 }
 
+TEST_F(FrameworkTest, PauseHeldAsPlayEndsDoesNothingSoTheRoundStillPays) {
+    for (const bool untilResult : {false, true}) {
+        SCOPED_TRACE(untilResult ? "lifted on the result panel" : "lifted on the game-over panel");
+        startOver();
+        resetMiniGameGlobals();
+        ProbeGame* game = playGame(80);
+        game->setScore(100);  // 3 coins at game 1
+        const engine::Point pause = centreOf(game->getUiLayer()->getPauseItem());
+        input().touchDown(pause, 1);
+        MiniGameResult* result = nullptr;
+        if (untilResult) {
+            result = toResult(game);
+            ASSERT_NE(result, nullptr);
+        } else {
+            game->end();
+            step();
+        }
+        input().touchUp(pause, 1);
+        step(2);
+        EXPECT_EQ(findNode<MiniGamePause>(director().getRunningScene()), nullptr) << "paused after play ended";
+        EXPECT_FALSE(game->getUiLayer()->getIsPaused());
+        if (!result) result = toResult(game);
+        ASSERT_NE(result, nullptr);
+        armDone(result);
+        tapNode(result->getDoneItem());
+        step();
+        EXPECT_EQ(coins(), 83);
+        EXPECT_EQ(store().getIntegerForKey(ProbeGame::kHighScoreKey, 0), 100);
+    }
+}
+
 }  // namespace

@@ -9,9 +9,11 @@
 #include "engine/ui/MenuItem.h"
 #include "minigames/Girl.h"
 #include "minigames/IceCream.h"
+#include "minigames/MiniGameCommomBgLayer.h"
 #include "minigames/MiniGameGameOver.h"
 #include "minigames/MiniGameGetIcecreamScene.h"
 #include "minigames/MiniGameGlobals.h"
+#include "minigames/MiniGamePause.h"
 
 namespace {
 
@@ -152,6 +154,18 @@ TEST_F(GetIcecreamTest, AWrongServeAndTheTimeOutBothEndThroughTheFrown) {
         expectFrownThenPanel(game);
         EXPECT_GE(effectsPlayed("touchCorrect.mp3"), 1);
     }
+}
+
+TEST_F(GetIcecreamTest, PauseDuringTheFrownDoesNothing) {
+    MiniGameGetIcecreamScene* game = play();
+    tapNode(game->getServeItem());  // an empty stack against the order: play ends
+    ASSERT_EQ(game->getGameState(), 1);
+    step(5);
+    tapNode(game->getUiLayer()->getPauseItem());
+    step(2);
+    EXPECT_EQ(findNode<MiniGamePause>(director().getRunningScene()), nullptr);
+    EXPECT_FALSE(game->getUiLayer()->getIsPaused());
+    EXPECT_TRUE(stepUntil([&] { return gameOverShown(); }, 1.5)) << "the frown never ended";
 }
 
 TEST_F(GetIcecreamTest, ThePayout) {

@@ -253,4 +253,42 @@ TEST_F(HubTest, TheGridScrollsOnlyWhenItsRowsDoNotFitAndADragDisablesTheCells) {
     }
 }
 
+TEST_F(HubTest, CloseAndACellLiftedCloseTogetherDoOnlyOneOfTheTwo) {
+    struct Case {
+        const char* name;
+        bool closeFirst;
+        int framesApart;
+    };
+    const Case cases[] = {{"close, then the cell a frame later", true, 1},
+                          {"the cell, then close a frame later", false, 1},
+                          {"both in one frame, close first", true, 0},
+                          {"both in one frame, the cell first", false, 0}};
+    standIn(1, &StandInGame::scene);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startOver();
+        setPlayer(50, 1);
+        engine::Scene* caller = runCaller();
+        MiniGameMainPage* page = pushHub();
+        engine::RefPtr<engine::Scene> hub(director().getRunningScene());
+        const engine::Point close = centreOf(page->getCloseItem());
+        const engine::Point cell = centreOf(hubCell(page, 1));
+        input().touchesDown({{0, close}, {1, cell}});
+        step();
+        input().touchUp(c.closeFirst ? close : cell, c.closeFirst ? 0 : 1);
+        step(c.framesApart);
+        input().touchUp(c.closeFirst ? cell : close, c.closeFirst ? 1 : 0);
+        stepSeconds(0.5);
+        const bool closed = director().getSceneCount() == 1;
+        if (closed) {
+            EXPECT_EQ(director().getRunningScene(), caller);
+        } else {
+            ASSERT_EQ(director().getSceneCount(), 3u) << "the page must lie over the hub";
+            EXPECT_TRUE(director().isSceneInStack(hub.get()));
+            EXPECT_NE(findNode<MiniGameReminder>(director().getRunningScene()), nullptr);
+        }
+        EXPECT_EQ(closed, c.closeFirst) << "the first lift wins";
+    }
+}
+
 }  // namespace
