@@ -5,6 +5,8 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
 
+#include <cmath>
+
 engine::RenderTexture* StepTextures::designTexture(const engine::Size& size) {
     engine::RenderTexture* texture =
         engine::RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height));
@@ -33,4 +35,18 @@ void StepTextures::eraseAt(engine::RenderTexture* texture, engine::Sprite* erase
     if (!texture || !eraser) return;
     eraser->setPosition(at);
     drawInto(texture, eraser);
+}
+
+void StepTextures::stampAlong(engine::RenderTexture* texture, engine::Sprite* brush, engine::Point from,
+                              engine::Point to) {
+    if (!texture || !brush) return;
+    const float d = from.distance(to);
+    const int stamps = static_cast<int>(std::floor(d));
+    if (stamps <= 0) return;
+    texture->begin();
+    for (int i = 0; i < stamps; ++i) {
+        brush->setPosition(from + (to - from) * (static_cast<float>(i) / d));
+        engine::RenderTexture::visitNode(brush);
+    }
+    texture->end();
 }

@@ -23,4 +23,8 @@ public:
     static engine::Sprite* eraser(const char* picture);
     // The eraser moved to `at` (texel coordinates) and drawn once.
     static void eraseAt(engine::RenderTexture* texture, engine::Sprite* eraser, engine::Point at);
+    // The brush drawn at every whole point of the way from `from` towards `to` (floor of the
+    // distance many stamps, `from` included, `to` left to the next segment), in one pass.
+    static void stampAlong(engine::RenderTexture* texture, engine::Sprite* brush, engine::Point from,
+                           engine::Point to);
 };

@@ -9,6 +9,7 @@
 #include "recipes/brownie/Br_FillContainerWithJamScene.h"
 #include "recipes/brownie/Br_MakeMixtureScene.h"
 #include "recipes/brownie/Br_SelectTasteToBoilScene.h"
+#include "recipes/brownie/Br_SliceBrowniesScene.h"
 #include "recipes/common/StepStandInScene.h"
 
 #include <string>
@@ -31,8 +32,12 @@ protected:
             return tin->getStage() == Br_FillContainerWithJamScene::Stage::Done ? "br-tin" : "tin, not done";
         if (auto* oven = running<Br_BakeBrowniesScene>())
             return oven->getStage() == Br_BakeBrowniesScene::Stage::Done ? "br-oven" : "oven, not done";
+        if (auto* slicing = running<Br_SliceBrowniesScene>()) {
+            if (slicing->getStage() == Br_SliceBrowniesScene::Stage::UpperCut) return "br-slicing";
+            return slicing->getStage() == Br_SliceBrowniesScene::Stage::Done ? "br-sliced" : "slicing, not done";
+        }
         if (auto* standIn = running<StepStandInScene>())
-            return standIn->getStepName() == "Br_SliceBrowniesScene" ? "br-slicing" : standIn->getStepName();
+            return standIn->getStepName() == "Br_DecorateScene" ? "br-decorate" : standIn->getStepName();
         return "an unknown scene";
     }
 };
@@ -48,7 +53,7 @@ TEST_F(BrownieHostScriptTest, EveryScreenshotShowsTheStepItNames) {
 
     const std::vector<std::string> shots = replay(script, [this] { return runningStep(); });
     EXPECT_EQ(shots, (std::vector<std::string>{"br-melting", "br-melted", "br-batter", "br-tin", "br-oven",
-                                               "br-slicing"}));
+                                               "br-slicing", "br-sliced", "br-decorate"}));
     EXPECT_EQ(GameSharedService::getGameInstance()->brownieTaste, 7);
     EXPECT_EQ(store().getIntegerForKey("Material_Count_24", -1), 1);
 }

@@ -16,6 +16,7 @@
 #include "recipes/brownie/Br_MakeMixtureScene.h"
 #include "recipes/brownie/Br_MicroWaveSwitchSptrite.h"
 #include "recipes/brownie/Br_SelectTasteToBoilScene.h"
+#include "recipes/brownie/Br_SliceBrowniesScene.h"
 
 #include <string>
 
@@ -27,6 +28,7 @@ protected:
     using Batter = Br_MakeMixtureScene;
     using Tin = Br_FillContainerWithJamScene;
     using Oven = Br_BakeBrowniesScene;
+    using Slicing = Br_SliceBrowniesScene;
 
     // The step run on its own for the brownie of `taste`.
     template <class Step>
@@ -162,6 +164,29 @@ protected:
         ASSERT_NE(step, nullptr) << "oven: the step is not running";
         turnKnob(step->getTimerSwitch()->getKnobSprite(), -80, 30);
         ASSERT_TRUE(pressNext(step, 4)) << "oven: no Next after baking";
+    }
+
+    // --- slicing --------------------------------------------------------------------------
+    // One whole cut along the current line in steps of 4 points; the finger lifted.
+    void cut(Slicing* step) {
+        const Slicing::Stage was = step->getStage();
+        const bool row = was == Slicing::Stage::UpperCut || was == Slicing::Stage::LowerCut;
+        grab(step->getKnifeSprite());
+        for (int i = 0; i < 100 && step->getStage() == was; ++i) {
+            finger = finger + (row ? engine::Point(4, 0) : engine::Point(0, -4));
+            input().touchMove(finger);
+        }
+        release();
+    }
+    void playSlicing() {
+        auto* step = stepUntilRunning<Slicing>(3);
+        ASSERT_NE(step, nullptr) << "slicing: the step is not running";
+        for (int i = 0; i < 4; ++i) {
+            const Slicing::Stage was = step->getStage();
+            cut(step);
+            ASSERT_NE(step->getStage(), was) << "slicing: cut " << i + 1 << " did not complete";
+        }
+        ASSERT_TRUE(pressNext(step, 1)) << "slicing: no Next after the fourth cut";
     }
 };
 

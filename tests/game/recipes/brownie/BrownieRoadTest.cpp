@@ -1,5 +1,5 @@
-// Both brownies from the customer's order through the shop and the line's first four steps
-// to the oven's Next, by injected touches and tilts only, on a 2:3 and a 9:16 window.
+// Both brownies from the customer's order through the shop and the line's first five steps
+// to the slicing step's Next, by injected touches and tilts only, on a 2:3 and a 9:16 window.
 #include "BrowniePlay.h"
 
 #include "recipes/common/StepStandInScene.h"
@@ -29,7 +29,7 @@ const Road kRoads[] = {
 
 class BrownieRoadTest : public recipes_test::BrowniePlayTest, public ::testing::WithParamInterface<Road> {};
 
-TEST_P(BrownieRoadTest, FromTheOrderToTheSlicingStep) {
+TEST_P(BrownieRoadTest, FromTheOrderToTheDecorateStep) {
     const Road& road = GetParam();
     setFrameSize(320, road.windowHeight);
     orderAndShop(road.cakeType);
@@ -39,9 +39,10 @@ TEST_P(BrownieRoadTest, FromTheOrderToTheSlicingStep) {
     ASSERT_NO_FATAL_FAILURE(playBatter(road.order));
     ASSERT_NO_FATAL_FAILURE(playTin());
     ASSERT_NO_FATAL_FAILURE(playOven());
-    auto* slicing = stepUntilRunning<StepStandInScene>(2);
-    ASSERT_NE(slicing, nullptr) << "oven: Next did not lead to the slicing step";
-    EXPECT_EQ(slicing->getStepName(), "Br_SliceBrowniesScene");
+    ASSERT_NO_FATAL_FAILURE(playSlicing());
+    auto* decorate = stepUntilRunning<StepStandInScene>(2);
+    ASSERT_NE(decorate, nullptr) << "slicing: Next did not lead to the decorate step";
+    EXPECT_EQ(decorate->getStepName(), "Br_DecorateScene");
     EXPECT_EQ(bridgeCalls("showInmobi"), 2);
 }
 

@@ -4,7 +4,7 @@
 #include "BrowniePlay.h"
 
 #include "engine/render/Sprite.h"
-#include "recipes/common/StepStandInScene.h"
+#include "recipes/brownie/Br_SliceBrowniesScene.h"
 
 #include <string>
 
@@ -88,9 +88,7 @@ TEST_F(TinAndOvenStepTest, TheOvensNextShows0Point3SecondsAfterTheSwitchStopsNev
     EXPECT_TRUE(step->getNextItem()->isVisible());
 
     tapNode(step->getNextItem());
-    auto* slicing = stepUntilRunning<StepStandInScene>(2);
-    ASSERT_NE(slicing, nullptr);
-    EXPECT_EQ(slicing->getStepName(), "Br_SliceBrowniesScene");
+    EXPECT_NE(stepUntilRunning<Br_SliceBrowniesScene>(2), nullptr);
 }
 
 TEST_F(TinAndOvenStepTest, TheOvenTicksEvery0Point3SecondsAndNoTickStartsAfterTheBell) {
