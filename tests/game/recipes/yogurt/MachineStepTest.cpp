@@ -31,7 +31,7 @@ TEST_F(MachineStepTest, ThePotIsInertWhileItSlidesInUnderTheTipAndStaysBehindThe
     tapNode(pot);
     input().tilt(-0.8, 0, -0.6);
     stepSeconds(0.2);
-    EXPECT_EQ(machine->getStage(), Stage::PotArriving);
+    EXPECT_EQ(machine->getStage(), Stage::Arriving);
     EXPECT_FLOAT_EQ(pot->getRotation(), 0);
     ASSERT_TRUE(stepUntil([&] { return machine->getStage() == Stage::Waiting; }, 0.2));
     input().tilt(0, 0, -1);
@@ -79,7 +79,7 @@ TEST_F(MachineStepTest, TouchAndTiltPourAlikeAndNextComesOnlyAfterThePotHasLeft)
         EXPECT_FALSE(pot->getAccelerometerStatu());
         EXPECT_EQ(plays("pour_water.mp3"), 1);
 
-        ASSERT_TRUE(stepUntil([&] { return machine->getStage() == Stage::PotLeaving; }, 3));
+        ASSERT_TRUE(stepUntil([&] { return machine->getStage() == Stage::Leaving; }, 3));
         EXPECT_NEAR(director().getTotalTime() - poured, 2.3, 0.05);
         EXPECT_TRUE(shows(pot, "tjyl_ng_1.png"));
         EXPECT_TRUE(tipHidden(machine->getTipBubble()));
@@ -99,7 +99,7 @@ TEST_F(MachineStepTest, ThePotTurnsBackOnlyPartOfTheWayAsItLeaves) {
     ASSERT_TRUE(stepUntil([&] { return machine->getStage() == Stage::Waiting; }, 1));
     KRPourOutAccelerateSprite* pot = machine->getPotSprite();
     tapNode(pot);
-    ASSERT_TRUE(stepUntil([&] { return machine->getStage() == Stage::PotLeaving; }, 4));
+    ASSERT_TRUE(stepUntil([&] { return machine->getStage() == Stage::Leaving; }, 4));
     stepSeconds(0.6);
     EXPECT_FLOAT_EQ(pot->getRotation(), -5);
 }
