@@ -23,6 +23,10 @@
 #include "minigames/MiniGameJumpLadderScene.h"
 #include "minigames/MiniGameMainPage.h"
 #include "minigames/MiniGameSharedService.h"
+#include "recipes/brownie/Br_BakeBrowniesScene.h"
+#include "recipes/brownie/Br_FillContainerWithJamScene.h"
+#include "recipes/brownie/Br_MakeMixtureScene.h"
+#include "recipes/brownie/Br_SliceBrowniesScene.h"
 #include "recipes/cheesecake/CK_BakeCakeScene.h"
 #include "recipes/cheesecake/CK_FillingMoldScene.h"
 #include "recipes/cheesecake/CK_OrnamentCakeScene.h"
@@ -209,6 +213,17 @@ const std::vector<SceneCase>& sceneCases() {
          Entry::Replace, kStepSettle, false},
         {"icecreamcake/display", &after<&IC_OrnamentCakeScene::scene, 8>, &handOverToDisplay, Entry::Itself, 3.0,
          false},
+        // The chocolate-chip brownie's line up to the slicing (it reads the taste the shop set).
+        {"brownie/melting", &after<&CH_PrepareMaterialScene::scene, 6>, &lineStart<6>, Entry::Replace,
+         kStepSettle, false},
+        {"brownie/batter", &after<&lineStart<6>, 6>, &Br_MakeMixtureScene::scene, Entry::Replace, kStepSettle,
+         false},
+        {"brownie/tin", &after<&Br_MakeMixtureScene::scene, 6>, &Br_FillContainerWithJamScene::scene,
+         Entry::Replace, kStepSettle, false},
+        {"brownie/oven", &after<&Br_FillContainerWithJamScene::scene, 6>, &Br_BakeBrowniesScene::scene,
+         Entry::Replace, kStepSettle, false},
+        {"brownie/slicing", &after<&Br_BakeBrowniesScene::scene, 6>, &Br_SliceBrowniesScene::scene,
+         Entry::Replace, kStepSettle, false},
         // The lines that still start with a stand-in.
         {"step-stand-in", &after<&CH_PrepareMaterialScene::scene, 2>, &lineStart<2>, Entry::Replace, 1.0,
          false},

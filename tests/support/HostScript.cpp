@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <sstream>
 
 namespace testing_support {
@@ -35,6 +36,7 @@ std::vector<std::string> hostScriptLines(const std::string& file) {
 
 void replayHostScript(const std::vector<std::string>& lines, InputInjector& input,
                       const HostScriptHandlers& handlers) {
+    std::map<int, engine::Point> fingers;  // down, where each last was
     for (const std::string& line : lines) {
         SCOPED_TRACE(line);
         std::istringstream words(line);
@@ -73,6 +75,28 @@ void replayHostScript(const std::vector<std::string>& lines, InputInjector& inpu
             } else {
                 input.drag(engine::Point(x1, y1), engine::Point(x2, y2), steps);
             }
+        } else if (command == "down" || command == "move") {
+            int id;
+            float x, y;
+            words >> id >> x >> y;
+            const bool down = fingers.count(id) != 0;
+            if (down == (command == "down")) {
+                ADD_FAILURE() << "finger " << id << (down ? " is already down" : " is not down");
+                return;
+            }
+            fingers[id] = engine::Point(x, y);
+            if (command == "down") input.touchDown(fingers[id], id);
+            else input.touchMove(fingers[id], id);
+        } else if (command == "up") {
+            int id;
+            words >> id;
+            auto finger = fingers.find(id);
+            if (finger == fingers.end()) {
+                ADD_FAILURE() << "finger " << id << " is not down";
+                return;
+            }
+            input.touchUp(finger->second, id);
+            fingers.erase(finger);
         } else if (command == "screenshot") {
             std::string path;
             words >> path;

@@ -28,9 +28,11 @@ struct HostScriptHandlers {
     std::function<void()> frame;
 };
 
-// Replays `lines` in order, each traced: blank and '#' lines are skipped, "tap x y" and
-// "drag x1 y1 x2 y2 steps" go to `input`, the rest to `handlers`. An unknown command is a
-// failure; a fatal failure ends the replay.
+// Replays `lines` in order, each traced: blank and '#' lines are skipped, "tap x y",
+// "drag x1 y1 x2 y2 steps" (finger 0) and "down id x y", "move id x y", "up id" (no frame
+// between them, as in the host) go to `input`, the rest to `handlers`. An unknown command,
+// or a finger lifted or moved that is not down, is a failure; a fatal failure ends the
+// replay.
 void replayHostScript(const std::vector<std::string>& lines, InputInjector& input,
                       const HostScriptHandlers& handlers);
 

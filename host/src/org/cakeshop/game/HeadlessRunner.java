@@ -5,17 +5,21 @@ package org.cakeshop.game;
 import java.io.IOException;
 import java.nio.file.Files;
 import java.nio.file.Path;
+import java.util.HashMap;
 import java.util.List;
+import java.util.Map;
 
 final class HeadlessRunner {
     private static final double DT = 1.0 / ScriptParser.FRAMES_PER_SECOND;
-    private static final int FINGER = 0;
+    private static final int FINGER = ScriptParser.FIRST_FINGER;
 
     private final Options options;
     private final Tilt tilt = new Tilt();
     private final Frames frames;
     private final DesignSpace space;
     private long frameCount;
+    // Where each finger that is down last was, in design points: 'up' lifts it there.
+    private final Map<Integer, double[]> fingers = new HashMap<>();
 
     HeadlessRunner(Options options) {
         this.options = options;
@@ -51,6 +55,15 @@ final class HeadlessRunner {
             }
             touch(Frames.ENDED, d.x2(), d.y2());
             step(1);
+        } else if (c instanceof ScriptCommand.Down d) {
+            fingers.put(d.id(), new double[] {d.x(), d.y()});
+            touch(Frames.BEGAN, d.id(), d.x(), d.y());
+        } else if (c instanceof ScriptCommand.Move m) {
+            fingers.put(m.id(), new double[] {m.x(), m.y()});
+            touch(Frames.MOVED, m.id(), m.x(), m.y());
+        } else if (c instanceof ScriptCommand.Up u) {
+            double[] at = fingers.remove(u.id());
+            touch(Frames.ENDED, u.id(), at[0], at[1]);
         } else if (c instanceof ScriptCommand.Tilt t) {
             tilt.set(t.x(), t.y(), t.z());
         } else if (c instanceof ScriptCommand.Back) {
@@ -66,7 +79,11 @@ final class HeadlessRunner {
     }
 
     private void touch(int phase, double designX, double designY) {
-        Frames.touch(phase, FINGER, space.pixelX(designX), space.pixelY(designY));
+        touch(phase, FINGER, designX, designY);
+    }
+
+    private void touch(int phase, int id, double designX, double designY) {
+        Frames.touch(phase, id, space.pixelX(designX), space.pixelY(designY));
     }
 
     private void step(int n) {

@@ -10,6 +10,13 @@ sealed interface ScriptCommand {
 
     record Drag(int line, double x1, double y1, double x2, double y2, int steps) implements ScriptCommand {}
 
+    /** Finger `id` goes down, moves or lifts (where it last was); no frame passes. */
+    record Down(int line, int id, double x, double y) implements ScriptCommand {}
+
+    record Move(int line, int id, double x, double y) implements ScriptCommand {}
+
+    record Up(int line, int id) implements ScriptCommand {}
+
     record Tilt(int line, double x, double y, double z) implements ScriptCommand {}
 
     record Back(int line) implements ScriptCommand {}

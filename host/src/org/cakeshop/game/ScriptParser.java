@@ -12,6 +12,7 @@ import java.nio.file.Files;
 import java.nio.file.InvalidPathException;
 import java.nio.file.Path;
 import java.util.ArrayList;
+import java.util.BitSet;
 import java.util.List;
 import java.util.regex.Pattern;
 
@@ -19,6 +20,9 @@ final class ScriptParser {
     static final int FRAMES_PER_SECOND = 60;
     private static final int MAX_FRAMES = 60 * 60 * 60;  // one hour of frames per wait
     private static final int MAX_STEPS = 10_000;
+    static final int MAX_FINGER = 9;
+    // tap and drag use this finger.
+    static final int FIRST_FINGER = 0;
     // ASCII digits only: the number parsers also take other scripts' digits, and trim
     // control characters such as NUL off the ends.
     private static final Pattern WHOLE = Pattern.compile("[0-9]+");
@@ -36,6 +40,9 @@ final class ScriptParser {
 
     private final Path file;
     private final Path folder;
+    // Fingers down at the line being read, so that a lift or move of a finger that is not
+    // down, or a second down, is refused with its line.
+    private final BitSet fingersDown = new BitSet();
 
     private ScriptParser(Path file) {
         this.file = file;
@@ -96,12 +103,34 @@ final class ScriptParser {
         switch (w[0]) {
             case "tap":
                 arity(line, text, w, 2, "tap X Y");
+                firstFingerFree(line, text, "tap");
                 return new ScriptCommand.Tap(line, number(line, text, w[1]), number(line, text, w[2]));
             case "drag":
                 arity(line, text, w, 5, "drag X1 Y1 X2 Y2 STEPS");
+                firstFingerFree(line, text, "drag");
                 return new ScriptCommand.Drag(line, number(line, text, w[1]), number(line, text, w[2]),
                     number(line, text, w[3]), number(line, text, w[4]),
                     count(line, text, w[5], 1, MAX_STEPS));
+            case "down": {
+                arity(line, text, w, 3, "down ID X Y");
+                int id = finger(line, text, w[1]);
+                if (fingersDown.get(id)) throw bad(line, text, "finger " + id + " is already down");
+                double x = number(line, text, w[2]);
+                double y = number(line, text, w[3]);
+                fingersDown.set(id);
+                return new ScriptCommand.Down(line, id, x, y);
+            }
+            case "move": {
+                arity(line, text, w, 3, "move ID X Y");
+                int id = heldFinger(line, text, w[1]);
+                return new ScriptCommand.Move(line, id, number(line, text, w[2]), number(line, text, w[3]));
+            }
+            case "up": {
+                arity(line, text, w, 1, "up ID");
+                int id = heldFinger(line, text, w[1]);
+                fingersDown.clear(id);
+                return new ScriptCommand.Up(line, id);
+            }
             case "tilt":
                 arity(line, text, w, 3, "tilt X Y Z");
                 return new ScriptCommand.Tilt(line, number(line, text, w[1]), number(line, text, w[2]),
@@ -131,6 +160,23 @@ final class ScriptParser {
 
     private void arity(int line, String text, String[] words, int n, String form) throws ScriptException {
         if (words.length != n + 1) throw bad(line, text, "expected: " + form);
+    }
+
+    private int finger(int line, String text, String word) throws ScriptException {
+        return count(line, text, word, 0, MAX_FINGER);
+    }
+
+    private int heldFinger(int line, String text, String word) throws ScriptException {
+        int id = finger(line, text, word);
+        if (!fingersDown.get(id)) throw bad(line, text, "finger " + id + " is not down");
+        return id;
+    }
+
+    private void firstFingerFree(int line, String text, String command) throws ScriptException {
+        if (fingersDown.get(FIRST_FINGER)) {
+            throw bad(line, text, command + " uses finger " + FIRST_FINGER + ", which is down: 'up "
+                + FIRST_FINGER + "' first");
+        }
     }
 
     private double number(int line, String text, String word) throws ScriptException {
