@@ -6,9 +6,12 @@
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
+#include "hall/CK_StartScene.h"
 #include "hall/CS_BloodTestScene.h"
 #include "hall/StartScene.h"
 #include "jni/EngineHostFrame.h"
+#include "minigames/MiniGameIdSwitch.h"
+#include "minigames/MiniGameMainPage.h"
 #include "recipes/cheesecake/CK_SelectCakeScene.h"
 
 #include <cmath>
@@ -94,6 +97,14 @@ void EngineHost::showStartScreen(StartScreen screen) {
     // The launch's scene may not have run a frame yet: it is on the stack all the same.
     if (director->getSceneCount() > 0) director->replaceScene(scene);
     else director->runWithScene(scene);
+}
+
+void EngineHost::showMiniGame(int gameId) {
+    if (gameId < MiniGameIdSwitch::kFirstId || gameId > MiniGameIdSwitch::kLastId) return;
+    engine::Director* director = engine::Director::getInstance();
+    if (director->getSceneCount() == 0) director->runWithScene(CK_StartScene::scene());
+    director->pushScene(MiniGameMainPage::scene(6, false));
+    MiniGameMainPage::openGame(gameId);
 }
 
 bool EngineHost::readFrame(std::span<uint32_t> argb, int width, int height) const {

@@ -42,6 +42,10 @@ public:
     void showStartScreen(StartScreen screen);
     // The test menu, which enters any recipe line.
     void showTestMenu() { showStartScreen(StartScreen::TestMenu); }
+    // Mini-game `gameId` (1 to 8) entered as a hub cell enters it: the hub pushed over the
+    // running scene (the start scene when none runs yet) and the game's how-to-play page
+    // over the hub, whose start goes through the id switch. Nothing for another id.
+    void showMiniGame(int gameId);
 
     // The last rendered frame as premultiplied 0xAARRGGBB, top row first; false when there
     // is none or it is not `width` x `height`.

@@ -71,6 +71,10 @@ JNIEXPORT void JNICALL Java_org_cakeshop_game_EngineHost_nativeShowStartScreen(J
     EngineHost::instance().showStartScreen(static_cast<EngineHost::StartScreen>(screen));
 }
 
+JNIEXPORT void JNICALL Java_org_cakeshop_game_EngineHost_nativeShowMiniGame(JNIEnv*, jclass, jint gameId) {
+    EngineHost::instance().showMiniGame(static_cast<int>(gameId));
+}
+
 JNIEXPORT void JNICALL Java_org_cakeshop_game_EngineHost_nativeStepFrame(JNIEnv*, jclass, jdouble dt) {
     EngineHost::instance().stepFrame(dt);
 }

@@ -45,13 +45,7 @@ Photo* tileAt(engine::Array* photos, std::size_t i) { return static_cast<Photo*>
 engine::Scene* MiniGameChangeColorScene::scene() {
     engine::Scene* scene = createGameScene(path("beijing.jpg"));
     MiniGameChangeColorScene* game = create();
-    if (!game) return scene;
-    game->addTopBar(scene, 5);
-    scene->addChild(game, 0);
-    MiniGameUtil::scaleLayerToMiddleBottom(game->bottomLayer.get(), game->designSize);
-    scene->addChild(game->bottomLayer.get(), 2);
-    game->initCountDownLayer();
-    return scene;
+    return game ? game->finishBottomLayerScene(scene, game->bottomLayer.get()) : scene;
 }
 
 MiniGameChangeColorScene* MiniGameChangeColorScene::create() { return engine::createObject<MiniGameChangeColorScene>(); }

@@ -42,13 +42,7 @@ void playRandomRight() {
 engine::Scene* MiniGameGetIcecreamScene::scene() {
     engine::Scene* scene = createGameScene(path("gj.png"));
     MiniGameGetIcecreamScene* game = create();
-    if (!game) return scene;
-    game->addTopBar(scene, 5);
-    scene->addChild(game, 0);
-    MiniGameUtil::scaleLayerToMiddleBottom(game->bottomLayer.get(), game->designSize);
-    scene->addChild(game->bottomLayer.get(), 2);
-    game->initCountDownLayer();
-    return scene;
+    return game ? game->finishBottomLayerScene(scene, game->bottomLayer.get()) : scene;
 }
 
 MiniGameGetIcecreamScene* MiniGameGetIcecreamScene::create() { return engine::createObject<MiniGameGetIcecreamScene>(); }

@@ -1,10 +1,13 @@
 // MiniGameIdSwitch: the table of landed games. A new game adds its row here.
 #include "minigames/MiniGameIdSwitch.h"
 
+#include "minigames/MiniGameBirdFlyScene.h"
 #include "minigames/MiniGameChangeColorScene.h"
+#include "minigames/MiniGameFishingScene.h"
 #include "minigames/MiniGameFoodTransferScene.h"
 #include "minigames/MiniGameGetIcecreamScene.h"
 #include "minigames/MiniGameJumpLadderScene.h"
+#include "minigames/MiniGameTurnOverMeatScene.h"
 
 #include <array>
 
@@ -16,9 +19,9 @@ std::array<MiniGameIdSwitch::SceneFactory, MiniGameIdSwitch::kLastId>& table() {
         &MiniGameChangeColorScene::scene,   // 2 change colour
         &MiniGameGetIcecreamScene::scene,   // 3 ice-cream stack
         &MiniGameJumpLadderScene::scene,    // 4 ladder
-        nullptr,                            // 5
-        nullptr,                            // 6
-        nullptr,                            // 7
+        &MiniGameTurnOverMeatScene::scene,  // 5 turn the meat
+        &MiniGameBirdFlyScene::scene,       // 6 bird
+        &MiniGameFishingScene::scene,       // 7 fishing
         nullptr,                            // 8
     };
     return factories;

@@ -17,6 +17,7 @@
 #include "foundation/WVAD.h"
 #include "minigames/MiniGameBgLayer.h"
 #include "minigames/MiniGameGlobals.h"
+#include "minigames/MiniGameIdSwitch.h"
 #include "minigames/MiniGameImageLabelSprite.h"
 #include "minigames/MiniGameLevel.h"
 #include "minigames/MiniGameReminder.h"
@@ -202,11 +203,17 @@ void MiniGameMainPage::selectCellInScrollItemMenuCallFunc(engine::Ref* sender) {
         }
         return;
     }
-    targetScore = target[id - 1];
-    if (engine::Scene* page = MiniGameReminder::scene(id)) {
-        leaving = true;
-        engine::Director::getInstance()->pushScene(page);
-    }
+    if (openGame(id)) leaving = true;
+}
+
+bool MiniGameMainPage::openGame(int gameId) {
+    if (gameId < MiniGameIdSwitch::kFirstId || gameId > MiniGameIdSwitch::kLastId) return false;
+    globle_GameId = gameId;
+    targetScore = target[gameId - 1];
+    engine::Scene* page = MiniGameReminder::scene(gameId);
+    if (!page) return false;
+    engine::Director::getInstance()->pushScene(page);
+    return true;
 }
 
 void MiniGameMainPage::closeMainPage(engine::Ref* sender) {

@@ -43,6 +43,10 @@ public:
     engine::MenuItem* itemInScrollViewAtIndex(MiniGameScrollView* view, int index) override;
 
     void selectCellInScrollItemMenuCallFunc(engine::Ref* item);
+    // What an open cell does for game `gameId` (1 to 8): the game chosen, its target
+    // taken, its how-to-play page pushed over the hub. False (nothing pushed) for another
+    // id.
+    static bool openGame(int gameId);
     // Disables the pressed item and pops the hub 0.01 s later.
     void closeMainPage(engine::Ref* sender);
     void goBack(float dt);

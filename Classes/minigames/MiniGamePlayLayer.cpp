@@ -3,7 +3,9 @@
 
 #include "engine/data/SettingsStore.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "foundation/GameGlobals.h"
 #include "minigames/MiniGameBgLayer.h"
 #include "minigames/MiniGameCommomBgLayer.h"
 #include "minigames/MiniGameCountDownLayer.h"
@@ -12,6 +14,7 @@
 #include "minigames/MiniGameHubPayout.h"
 #include "minigames/MiniGameResult.h"
 #include "minigames/MiniGameTapLayer.h"
+#include "minigames/MiniGameUtil.h"
 
 namespace {
 constexpr int kOverlayZ = 10;
@@ -29,8 +32,17 @@ engine::Scene* MiniGamePlayLayer::createGameScene(const char* backdrop) {
     return scene;
 }
 
-void MiniGamePlayLayer::addTopBar(engine::Scene* scene, int z) {
-    if (MiniGameCommomBgLayer* bar = MiniGameCommomBgLayer::creatUILayer(true, 45)) {
+engine::Scene* MiniGamePlayLayer::finishBottomLayerScene(engine::Scene* scene, engine::Layer* bottomLayer) {
+    addTopBar(scene, 5);
+    scene->addChild(this, 0);
+    MiniGameUtil::scaleLayerToMiddleBottom(bottomLayer, kMiniGameSizeDevice);
+    scene->addChild(bottomLayer, 2);
+    initCountDownLayer();
+    return scene;
+}
+
+void MiniGamePlayLayer::addTopBar(engine::Scene* scene, int z, int seconds) {
+    if (MiniGameCommomBgLayer* bar = MiniGameCommomBgLayer::creatUILayer(true, seconds)) {
         uiLayer = bar;
         scene->addChild(bar, z);
     }

@@ -13,6 +13,7 @@
 class MiniGameCommomBgLayer;
 
 namespace engine {
+class Layer;
 class Scene;
 }  // namespace engine
 
@@ -49,9 +50,13 @@ protected:
     // The start of a game's scene factory: a new scene with the game's full-window
     // backdrop (when it loads) at z -2.
     static engine::Scene* createGameScene(const char* backdrop);
-    // The 45 s top bar on `scene` at `z`, fed by this game's clock (nothing when it
-    // cannot be built).
-    void addTopBar(engine::Scene* scene, int z);
+    // The rest of a count-down game's scene with an (empty) bottom layer, after the
+    // backdrop: the top bar at z 5, the game at z 0, `bottomLayer` anchored to the middle
+    // bottom at z 2, then the count-down. Returns `scene`.
+    engine::Scene* finishBottomLayerScene(engine::Scene* scene, engine::Layer* bottomLayer);
+    // The top bar (clock starting at `seconds`) on `scene` at `z`, fed by this game's
+    // clock (nothing when it cannot be built).
+    void addTopBar(engine::Scene* scene, int z, int seconds = 45);
 
     // One frame of the clock without its end: true on the last frame.
     bool advanceClock();

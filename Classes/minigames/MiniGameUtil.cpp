@@ -1,6 +1,12 @@
 // MiniGameUtil: paths, scales, anchoring and the small helpers of the mini-games.
 #include "minigames/MiniGameUtil.h"
 
+#include "engine/actions/Animate.h"
+#include "engine/actions/Animation.h"
+#include "engine/actions/FadeActions.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/MoveActions.h"
+#include "engine/actions/Sequence.h"
 #include "engine/base/String.h"
 #include "engine/data/SettingsStore.h"
 #include "engine/input/Touch.h"
@@ -86,6 +92,26 @@ int createRandomInt(int a, int b) {
 void showPicture(engine::Sprite* sprite, const char* file) {
     if (!sprite || !file) return;
     if (engine::Texture2D* texture = engine::TextureCache::instance().addImage(file)) sprite->setTextureWithFullRect(texture);
+}
+
+engine::Animate* animatePictures(const std::vector<std::string>& files, float delay) {
+    engine::Animation* frames = engine::Animation::create();
+    for (const std::string& file : files) frames->addSpriteFrameWithFileName(file);
+    if (frames->getFrames().empty()) return nullptr;
+    frames->setDelayPerUnit(delay);
+    return engine::Animate::create(frames);
+}
+
+engine::Sprite* showRisingPicture(engine::Node* parent, const char* file, const engine::Point& at, int z, float rise,
+                                  float riseSeconds, float fadeSeconds) {
+    if (!parent) return nullptr;
+    engine::Sprite* picture = engine::Sprite::create(file);
+    if (!picture) return nullptr;
+    picture->setPosition(at);
+    parent->addChild(picture, z);
+    picture->runAction(engine::Sequence::create(engine::MoveBy::create(riseSeconds, engine::Point(0, rise)),
+                                                engine::FadeOut::create(fadeSeconds), engine::RemoveSelf::create()));
+    return picture;
 }
 
 float dynamicValue(float value) { return value; }

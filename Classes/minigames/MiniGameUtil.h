@@ -8,7 +8,10 @@
 
 #include <string>
 
+#include <vector>
+
 namespace engine {
+class Animate;
 class Node;
 class Sprite;
 }  // namespace engine
@@ -69,6 +72,16 @@ int createRandomInt(int a, int b);
 // Swaps the sprite's picture for the whole of `file` (through the texture cache); nothing
 // for a null sprite or a picture that cannot be loaded.
 void showPicture(engine::Sprite* sprite, const char* file);
+
+// The pictures `files` shown one after the other, `delay` seconds each, once; null when
+// none of them loads.
+engine::Animate* animatePictures(const std::vector<std::string>& files, float delay);
+
+// A points or time picture that floats up: `file` at `at` on `parent` (z `z`), moving up
+// by `rise` in `riseSeconds`, then fading out in `fadeSeconds` and leaving. Null when the
+// picture cannot be loaded.
+engine::Sprite* showRisingPicture(engine::Node* parent, const char* file, const engine::Point& at, int z, float rise,
+                                  float riseSeconds, float fadeSeconds);
 
 // Layout constants of the mini-games pass through here unchanged.
 float dynamicValue(float value);

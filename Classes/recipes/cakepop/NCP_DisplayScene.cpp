@@ -122,5 +122,3 @@ void NCP_DisplayScene::ccTouchesBegan(const engine::TouchSet& touches) {
 }
 
 void NCP_DisplayScene::loadCB(float) { WVSpread::loadChartBoost(); }
-
-void NCP_DisplayScene::addToScreen() { WVSpread::addToScreen(); }

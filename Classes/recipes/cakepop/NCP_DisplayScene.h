@@ -29,7 +29,6 @@ public:
     // Odd presses switch bite mode on, even presses off.
     void eatMenuCallback(engine::Ref* sender);
     void loadCB(float dt);
-    void addToScreen();
 
     bool isBiting() const { return !hasEatButton() || eatPressCount % 2 == 1; }
     int getEatPressCount() const { return eatPressCount; }

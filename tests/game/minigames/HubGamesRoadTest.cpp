@@ -8,7 +8,6 @@
 #include "engine/ui/MenuItem.h"
 #include "minigames/MiniGameChangeColorScene.h"
 #include "minigames/MiniGameFoodTransferScene.h"
-#include "minigames/MiniGameGameOver.h"
 #include "minigames/MiniGameGetIcecreamScene.h"
 #include "minigames/MiniGameHubPayout.h"
 #include "minigames/MiniGameJumpLadderScene.h"
@@ -19,7 +18,6 @@
 
 namespace {
 
-using minigame_testing::findNode;
 using minigame_testing::MiniGameTest;
 
 struct HubGame {
@@ -52,24 +50,9 @@ TEST_P(HubGamesRoadTest, ACellPlaysItsGameToTheResultAndThePurseGrowsByThePayout
     MiniGamePlayLayer* game = startFromHub(page, g.id);
     ASSERT_NE(game, nullptr);
 
-    while (game->getGameState() == 0) {
-        playFrame(game);
-        step();
-    }
-    MiniGameGameOver* over = nullptr;
-    ASSERT_TRUE(stepUntil([&] { return (over = findNode<MiniGameGameOver>(runningScene())) != nullptr; }, 2));
-    stepSeconds(0.5);
-    // A jump in the air when time ran out still lands and scores: the score is the one OK
-    // hands over.
-    const int score = game->getScore();
-    EXPECT_GT(score, 0);
-    const int payout = MiniGameHubPayout::coinsFor(g.id, score);
-    EXPECT_GT(payout, 0);
-    closeGameOverAndResult(over);
-    ASSERT_FALSE(HasFatalFailure());
-    EXPECT_EQ(store().getIntegerForKey("My_Coins", 0), 80 + payout);
-    EXPECT_EQ(store().getIntegerForKey(g.highScoreKey, 0), score);
-    expectBackInHubWith(caller, 80 + payout);
+    playRoundToPayout(
+        game, [&] { playFrame(game); }, [&](int score) { return MiniGameHubPayout::coinsFor(g.id, score); },
+        g.highScoreKey, caller);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -18,6 +18,7 @@
 #include "minigames/MiniGameResult.h"
 #include "minigames/MiniGameScrollView.h"
 #include "minigames/MiniGameSharedService.h"
+#include "minigames/MiniGameTapLayer.h"
 
 #include <string>
 
@@ -50,6 +51,16 @@ void MiniGameTest::expectPayout(MiniGamePlayLayer* game, int points, int coins, 
 MiniGamePlayLayer* MiniGameTest::startFromHub(MiniGameMainPage* page, int id) {
     tapNode(hubCell(page, id));
     step();
+    return startFromHowToPlay();
+}
+
+MiniGamePlayLayer* MiniGameTest::startThroughSwitch(int id) {
+    MiniGameMainPage::openGame(id);
+    step();
+    return startFromHowToPlay();
+}
+
+MiniGamePlayLayer* MiniGameTest::startFromHowToPlay() {
     auto* reminder = findNode<MiniGameReminder>(runningScene());
     if (!reminder || !reminder->getStartItem()) {
         ADD_FAILURE() << "no how-to-play page with a start button";
@@ -62,11 +73,41 @@ MiniGamePlayLayer* MiniGameTest::startFromHub(MiniGameMainPage* page, int id) {
         return nullptr;
     }
     EXPECT_EQ(director().getSceneCount(), 3u);
+    // A tap-started game waits for its first touch.
+    if (stepUntil([&] { return game->getGameState() == 0; }, 1)) return game;
+    if (findNode<MiniGameTapLayer>(runningScene())) {
+        input().tap(engine::Point(160, 240));
+        step();
+    }
     if (!stepUntil([&] { return game->getGameState() == 0; }, 5)) {
         ADD_FAILURE() << "the game did not start";
         return nullptr;
     }
     return game;
+}
+
+void MiniGameTest::playRoundToPayout(MiniGamePlayLayer* game, const std::function<void()>& playFrame,
+                                     const std::function<int(int)>& payoutOf, const char* highScoreKey,
+                                     engine::Scene* caller) {
+    ASSERT_NE(game, nullptr);
+    while (game->getGameState() == 0) {
+        playFrame();
+        step();
+    }
+    MiniGameGameOver* over = nullptr;
+    ASSERT_TRUE(stepUntil([&] { return (over = findNode<MiniGameGameOver>(runningScene())) != nullptr; }, 2));
+    stepSeconds(0.5);
+    // What is still under way when play ends (a jump, a catch) may still score: the score
+    // is the one OK hands over.
+    const int score = game->getScore();
+    EXPECT_GT(score, 0);
+    const int payout = payoutOf(score);
+    EXPECT_GT(payout, 0);
+    closeGameOverAndResult(over);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(store().getIntegerForKey("My_Coins", 0), 80 + payout);
+    EXPECT_EQ(store().getIntegerForKey(highScoreKey, 0), score);
+    expectBackInHubWith(caller, 80 + payout);
 }
 
 void MiniGameTest::closeGameOverAndResult(MiniGameGameOver* over) {

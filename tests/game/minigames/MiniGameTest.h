@@ -10,6 +10,7 @@
 #include "engine/scene/Node.h"
 #include "minigames/MiniGameGlobals.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,17 @@ protected:
     // From the hub's cell of game `id` through the how-to-play page's start button to the
     // game, playing (a failure and null when a step of the way is missing).
     MiniGamePlayLayer* startFromHub(MiniGameMainPage* page, int id);
+    // Game `id` (1 to 8) opened over the hub as a cell opens it (the games without a cell
+    // are entered so), through its how-to-play page's start button, playing.
+    MiniGamePlayLayer* startThroughSwitch(int id);
+    // From a how-to-play page to its game, playing (after the first touch when it starts
+    // on a tap).
+    MiniGamePlayLayer* startFromHowToPlay();
+    // The round played to its end by `playFrame` once a frame, the game-over OK and Done:
+    // it must score, pay `payoutOf(score)` coins (more than none) into a purse of 80, store
+    // the score as the best under `highScoreKey` and leave a hub over `caller`.
+    void playRoundToPayout(MiniGamePlayLayer* game, const std::function<void()>& playFrame,
+                           const std::function<int(int)>& payoutOf, const char* highScoreKey, engine::Scene* caller);
     // The game-over panel's OK, then, 0.6 s later, the result's Done.
     void closeGameOverAndResult(MiniGameGameOver* over);
     // After Done: the caller and a fresh hub are left, whose coin bar, once interactive,

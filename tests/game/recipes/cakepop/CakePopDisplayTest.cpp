@@ -177,6 +177,7 @@ TEST_F(CakePopDisplayTest, DrawingRoundTripKeepsOneDoodleOverTwoVisits) {
     open();
     engine::Node* content = display->getContentNode();
     engine::Node* previous = display->getDoodleNode();
+    tapNode(display->getEatItem());  // bite mode on before the drawing scene covers the scene
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE(round);
         ASSERT_TRUE(drawOneStroke(display->getDrawItem()));
@@ -193,8 +194,8 @@ TEST_F(CakePopDisplayTest, DrawingRoundTripKeepsOneDoodleOverTwoVisits) {
         EXPECT_EQ(previous->getZOrder(), 100);
         EXPECT_EQ(alphaAt(kPops), 255) << "the pops came back uneaten";
     }
-    // Bite mode still works on the returned pops.
-    tapNode(display->getEatItem());
+    // Bite mode is still on for the returned pops.
+    EXPECT_TRUE(display->isBiting());
     input().tap(kPops);
     EXPECT_EQ(alphaAt(kPops), 0);
 }

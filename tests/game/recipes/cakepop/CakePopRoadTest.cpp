@@ -1,10 +1,20 @@
 // A cake pop from the hall's order through the shop and every step by touches alone, on a
-// 2:3 and a 9:16 window: batter, mould, oven, both sauce scenes, the dip, on to decorating.
+// 2:3 and a 9:16 window: batter, mould, oven, both sauce scenes, the dip, a sprinkle pasted on
+// the pops, the reward, a bite in bite mode, Done and back in the hall; then the purse, the
+// made-cake key and the use of the materials.
 #include "PopDecoratePlay.h"
 #include "PopMakingPlay.h"
 
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Surface.h"
+#include "engine/render/Texture2D.h"
+#include "foundation/CH_CakeInfo.h"
+#include "foundation/CH_CakeMaterialInfo.h"
 #include "foundation/GameSharedService.h"
+#include "foundation/QBUtilities.h"
+#include "hall/CH_CakeHallScene.h"
 
+#include <map>
 #include <string>
 
 namespace {
@@ -21,7 +31,7 @@ protected:
     }
 };
 
-TEST_P(CakePopRoadTest, FromTheOrderToTheDecorateStepByHand) {
+TEST_P(CakePopRoadTest, FromTheOrderToTheDisplayAndBackToTheHallByHand) {
     setFrameSize(GetParam().width, GetParam().height);
     ASSERT_NO_FATAL_FAILURE(orderAndShop(2));
     EXPECT_EQ(GameSharedService::getGameInstance()->cakeType, 2);
@@ -44,7 +54,34 @@ TEST_P(CakePopRoadTest, FromTheOrderToTheDecorateStepByHand) {
     auto* dip = arrive<NCP_DipSauceScene>("dip");
     ASSERT_NE(dip, nullptr);
     ASSERT_NO_FATAL_FAILURE(watchDip(dip));
-    EXPECT_NE(arrive<NCP_DecorateScene>("decorate"), nullptr);
+
+    auto* decorate = arrive<NCP_DecorateScene>("decorate");
+    ASSERT_NE(decorate, nullptr);
+    const engine::Point onPops = centreOf(decorate->getPopsSprite());
+    ASSERT_NO_FATAL_FAILURE(decoratePops(decorate, onPops));
+    const int reward = QBUtilities::getMaterialsNeedCoinsByCakeIndex(1);
+    ASSERT_NO_FATAL_FAILURE(finishPops(decorate));
+    EXPECT_EQ(coins(), 1000 + reward);
+
+    auto* display = arrive<NCP_DisplayScene>("display");
+    ASSERT_NE(display, nullptr);
+    // The sprinkle is in the eating texture where it was pasted, and a bite there takes it.
+    const engine::Point texel = display->getContentNode()->convertToNodeSpace(onPops);
+    const engine::Surface& eaten = display->getEatTexture()->getTexture()->getSurface();
+    const int x = static_cast<int>(texel.x), y = static_cast<int>(texel.y);
+    EXPECT_GT(eaten.pixel(x, y).a, 0);
+    ASSERT_NO_FATAL_FAILURE(eatAndLeave(display, onPops));
+    EXPECT_EQ(eaten.pixel(x, y).a, 0) << "display: the bite took nothing";
+    ASSERT_NE(arrive<CH_CakeHallScene>("hall"), nullptr);
+
+    CH_CakeInfo* pop = QBUtilities::getCakeByIndex(1);
+    std::map<std::string, int> uses;
+    for (const auto& item : pop->materials->snapshot())
+        if (auto* m = dynamic_cast<CH_CakeMaterialInfo*>(item.get())) ++uses[m->getKeyName()];
+    EXPECT_EQ(coins(), 1000 + reward);
+    EXPECT_TRUE(store().getBoolForKey(pop->getMakeKeyName().c_str(), false));
+    for (const auto& [key, n] : uses) EXPECT_EQ(store().getIntegerForKey(key.c_str(), -1), 9 - n) << key;
+    EXPECT_EQ(GameSharedService::getGameInstance()->cakeType, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, CakePopRoadTest,

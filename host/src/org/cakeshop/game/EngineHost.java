@@ -42,6 +42,12 @@ final class EngineHost {
      */
     static native void nativeShowStartScreen(int screen);
 
+    /**
+     * Opens mini-game `gameId` (1 to 8) as a hub cell does: the hub over the running scene
+     * and the game's how-to-play page over the hub. Other ids do nothing.
+     */
+    static native void nativeShowMiniGame(int gameId);
+
     /** True while the director has a scene to run (popping the last one ends it). */
     static native boolean nativeIsRunning();
 

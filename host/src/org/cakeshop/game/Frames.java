@@ -23,6 +23,7 @@ final class Frames {
         GameRenderer.nativeInit(options.width, options.height);
         EngineHost.nativeSurfaceChanged(options.width, options.height);
         if (options.startScreen >= 0) EngineHost.nativeShowStartScreen(options.startScreen);
+        if (options.startMiniGame > 0) EngineHost.nativeShowMiniGame(options.startMiniGame);
     }
 
     /** One frame; `fixedDt` > 0 steps that long, otherwise the real clock is used. */

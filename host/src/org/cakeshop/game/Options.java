@@ -22,7 +22,8 @@ final class Options {
         "  --test-menu       start on the test menu, which enters any recipe line's first",
         "                    step, instead of the start screen",
         "  --start SCREEN    start on test-menu, microscope or cake-chooser instead of the",
-        "                    start screen");
+        "                    start screen, or on minigame:N (N from 1 to 8): mini-game N's",
+        "                    how-to-play page over the mini-game hub, as the hub's cell opens it");
 
     boolean headless;
     int width = 480;
@@ -34,9 +35,14 @@ final class Options {
     double scale;
     /** The screen to start on instead of the start scene (see START_SCREENS), or -1. */
     int startScreen = -1;
+    /** The mini-game (1 to MINI_GAMES) to open over the start scene, or 0. */
+    int startMiniGame;
 
     /** --start's names, in the library's numbering. */
     static final java.util.List<String> START_SCREENS = java.util.List.of("test-menu", "microscope", "cake-chooser");
+    /** --start minigame:N takes the ids of the library's mini-game switch. */
+    static final String MINI_GAME_PREFIX = "minigame:";
+    static final int MINI_GAMES = 8;
 
     /** Thrown for a bad command line; the message is shown with the usage. */
     static final class UsageException extends Exception {
@@ -62,8 +68,11 @@ final class Options {
                 case "--script" -> o.script = Path.of(value(args, ++i, a));
                 case "--library" -> o.library = Path.of(value(args, ++i, a));
                 case "--scale" -> o.scale = parseScale(value(args, ++i, a));
-                case "--test-menu" -> o.startScreen = 0;
-                case "--start" -> o.startScreen = parseStartScreen(value(args, ++i, a));
+                case "--test-menu" -> {
+                    o.startScreen = 0;
+                    o.startMiniGame = 0;
+                }
+                case "--start" -> o.parseStart(value(args, ++i, a));
                 case "--help", "-h" -> throw new UsageException("");
                 default -> throw new UsageException("unknown option: " + a);
             }
@@ -101,10 +110,25 @@ final class Options {
         }
     }
 
-    private static int parseStartScreen(String text) throws UsageException {
+    // The last --start wins, a screen or a mini-game.
+    private void parseStart(String text) throws UsageException {
+        if (text.startsWith(MINI_GAME_PREFIX)) {
+            String id = text.substring(MINI_GAME_PREFIX.length());
+            int game = id.matches("[0-9]{1,2}") ? Integer.parseInt(id) : 0;
+            if (game < 1 || game > MINI_GAMES) {
+                throw new UsageException("--start minigame:N wants N from 1 to " + MINI_GAMES + ", got: " + text);
+            }
+            startMiniGame = game;
+            startScreen = -1;
+            return;
+        }
         int screen = START_SCREENS.indexOf(text);
-        if (screen < 0) throw new UsageException("--start wants one of " + String.join(", ", START_SCREENS) + ", got: " + text);
-        return screen;
+        if (screen < 0) {
+            throw new UsageException("--start wants one of " + String.join(", ", START_SCREENS) + " or "
+                + MINI_GAME_PREFIX + "N, got: " + text);
+        }
+        startScreen = screen;
+        startMiniGame = 0;
     }
 
     private static double parseScale(String text) throws UsageException {
