@@ -1,66 +1,34 @@
-// The chocolate line's oven, and the model of the lines' oven step: the filled mould stands
-// in the oven, the player turns the timer switch past its mark and lets go, the oven ticks
-// while the batter bakes and the knob runs back; Next shows shortly after the switch stops.
-//
-// How a look-alike oven plugs in: derive, give skeleton() and nextStepScene(), and override
-// buildOven() (its pictures; set ovenFront), tipPosition(), startBaking() and nextDelay()
-// where they differ.
+// The chocolate line's oven: the filled mould stands in the oven, the player turns the timer
+// switch past its mark and lets go, the oven ticks while the raw batter turns into the baked
+// cake and the knob runs back; Next, half a second after the switch stops, leads to melting.
 #pragma once
 
-#include "recipes/brownie/Br_MicroWaveSwitchSptriteDelegate.h"
-#include "recipes/common/LineStepScene.h"
+#include "engine/scene/Scene.h"
+#include "recipes/common/LineOvenStep.h"
 
-namespace engine {
-class Sprite;
-}
-
-class Br_MicroWaveSwitchSptrite;
-
-class Choc_BakeChocolateMixtureScene : public LineStepScene, public Br_MicroWaveSwitchSptriteDelegate {
+class Choc_BakeChocolateMixtureScene : public LineOvenStep {
 public:
-    enum class Stage { Waiting, Baking, Done };
-
-    static constexpr float kSwitchMaxAngle = 90;
-    static constexpr int kSwitchMode = 2;
-    static constexpr float kTickSeconds = 0.3f;
     static constexpr float kBakeSeconds = 2.4f;
+    static constexpr float kNextDelay = 0.5f;
+    // Indexes of the oven's pictures.
+    static constexpr int kMouldPicture = 1;
+    static constexpr int kBakedPicture = 2;
 
     static engine::Scene* scene();
     static Choc_BakeChocolateMixtureScene* create();
 
-    bool init() override;
+    void soundTimechedule(float) { tick(); }
 
-    void didStartRunning(Br_MicroWaveSwitchSptrite* sprite) override;
-    void didStopRunnin(Br_MicroWaveSwitchSptrite* sprite) override;
-    void showNextMenu();
-    void soundTimechedule(float) { repeatSound(tickSound); }
-
-    Stage getStage() const { return stage; }
-    Br_MicroWaveSwitchSptrite* getTimerSwitch() const { return timerSwitch; }
-    engine::Sprite* getMouldSprite() const { return mouldSprite; }
-    engine::Sprite* getBakedSprite() const { return bakedSprite; }
+    engine::Sprite* getMouldSprite() const { return getOvenPicture(kMouldPicture); }
+    engine::Sprite* getBakedSprite() const { return getOvenPicture(kBakedPicture); }
     const RepeatingSound& getTickSound() const { return tickSound; }
 
 protected:
     const StepSkeleton& skeleton() const override;
+    const LineOvenLook& ovenLook() const override;
     engine::Scene* nextStepScene() override;
-
-    // The oven's pictures in the bottom layer, below the switch (z 5); sets ovenFront.
-    virtual void buildOven();
-    virtual engine::Point tipPosition() const;
-    // The cooking the run shows.
-    virtual void startBaking();
-    // From the switch's stop to the Next button.
-    virtual float nextDelay() const { return 0.5f; }
-
-    // A picture of the oven anchored at its bottom middle at (160, 0).
-    engine::Sprite* addOvenPicture(const char* picture, int z);
-
-    Stage stage = Stage::Waiting;
-    engine::Sprite* ovenFront = nullptr;
-    engine::Sprite* mouldSprite = nullptr;
-    engine::Sprite* bakedSprite = nullptr;
-    Br_MicroWaveSwitchSptrite* timerSwitch = nullptr;  // owned by the bottom layer
-    RepeatingSound tickSound{"time_count.mp3", kTickSeconds,
-                             engine::scheduleSelector(&Choc_BakeChocolateMixtureScene::soundTimechedule)};
+    // Over the mould, at its height.
+    engine::Point tipPosition(const engine::Sprite* front) const override;
+    // The raw batter turns into the baked cake.
+    void startBaking() override;
 };

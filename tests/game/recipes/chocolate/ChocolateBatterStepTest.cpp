@@ -10,6 +10,8 @@
 #include "engine/render/Label.h"
 #include "foundation/KRMessageSprite.h"
 #include "foundation/QBLanguages.h"
+#include "hall/CH_CommonTopToolBarLayer.h"
+#include "minigames/MiniGameMainPage.h"
 #include "recipes/common/StepStandInScene.h"
 
 #include <array>
@@ -343,4 +345,30 @@ TEST_F(ChocolateBatterStepTest, LeavingMidWayStopsEverySoundAndTimer) {
         stepSeconds(5);
         EXPECT_EQ(sound().callsOf(engine::SoundCall::Kind::PlayEffect).size(), played);
     }
+}
+
+TEST_F(ChocolateBatterStepTest, CoveredByTheHubTheWaterPausesSilentlyAndGoesOnAfterIt) {
+    Choc_MakeMixtureScene* batter = batterAtTheTools();
+    ASSERT_NE(batter, nullptr);
+    ASSERT_TRUE(waitForStage(batter, Stage::ToolsWaiting, 3));
+    tapNode(batter->getWaterTool());
+    tapNode(batter->getWaterJug());
+    ASSERT_TRUE(stepUntil([&] { return batter->isToolWorking(); }, 2));
+    stepSeconds(0.5);
+    const uint8_t raw = batter->getRawMixture()->getOpacity();
+
+    tapNode(batter->getTopToolBar()->getGiftItem());
+    ASSERT_TRUE(stepUntil([&] { return MiniGameMainPage::pageOf(runningScene()) != nullptr; }, 2));
+    EXPECT_TRUE(effectsLeftPlaying().empty()) << "the water is heard under the hub";
+    const int pours = plays("pour_water.mp3");
+    stepSeconds(6);
+    EXPECT_EQ(plays("pour_water.mp3"), pours);
+    EXPECT_EQ(batter->getStage(), Stage::ToolInUse);
+    EXPECT_NEAR(batter->getRawMixture()->getOpacity(), raw, 12);
+
+    director().popScene();
+    ASSERT_TRUE(stepUntil([&] { return !inTransition() && running<Choc_MakeMixtureScene>() == batter; }, 1));
+    ASSERT_TRUE(waitForStage(batter, Stage::ToolsWaiting, 4)) << "the water did not go on after the hub";
+    EXPECT_EQ(batter->getRawMixture()->getOpacity(), 255);
+    EXPECT_TRUE(effectsLeftPlaying().empty());
 }
