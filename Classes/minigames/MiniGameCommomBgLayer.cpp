@@ -147,11 +147,12 @@ void MiniGameCommomBgLayer::getScoreAndTimer(int seconds, int points) {
     score = points;
 }
 
+// Some games mark the shown game-over panel with a further state (2): ended all the same.
 bool MiniGameCommomBgLayer::playHasEnded() const {
     engine::Node* scene = getParent();
     if (!scene) return false;
     for (const auto& child : scene->getChildren())
-        if (auto* game = dynamic_cast<MiniGamePlayLayer*>(child.get())) return game->getGameState() == 1;
+        if (auto* game = dynamic_cast<MiniGamePlayLayer*>(child.get())) return game->getGameState() >= 1;
     return false;
 }
 

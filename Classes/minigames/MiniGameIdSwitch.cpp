@@ -2,6 +2,7 @@
 #include "minigames/MiniGameIdSwitch.h"
 
 #include "minigames/MiniGameBirdFlyScene.h"
+#include "minigames/MiniGameBreakOutScene.h"
 #include "minigames/MiniGameChangeColorScene.h"
 #include "minigames/MiniGameFishingScene.h"
 #include "minigames/MiniGameFoodTransferScene.h"
@@ -22,7 +23,7 @@ std::array<MiniGameIdSwitch::SceneFactory, MiniGameIdSwitch::kLastId>& table() {
         &MiniGameTurnOverMeatScene::scene,  // 5 turn the meat
         &MiniGameBirdFlyScene::scene,       // 6 bird
         &MiniGameFishingScene::scene,       // 7 fishing
-        nullptr,                            // 8
+        &MiniGameBreakOutScene::scene,      // 8 brick game
     };
     return factories;
 }
