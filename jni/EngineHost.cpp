@@ -6,12 +6,17 @@
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "hall/CK_StartScene.h"
 #include "hall/CS_BloodTestScene.h"
 #include "hall/StartScene.h"
 #include "jni/EngineHostFrame.h"
+#include "minigames/MiniGameBoxScene.h"
+#include "minigames/MiniGameCommomPopLayer.h"
 #include "minigames/MiniGameIdSwitch.h"
+#include "minigames/MiniGameJumpScene.h"
 #include "minigames/MiniGameMainPage.h"
+#include "minigames/MiniGameWhackBooLayer.h"
 #include "recipes/cheesecake/CK_SelectCakeScene.h"
 
 #include <cmath>
@@ -85,12 +90,37 @@ bool EngineHost::isRunning() const {
     return !engine::Director::getInstance()->isEnded();
 }
 
+namespace {
+
+// The start scene running (the launch's, or a new one), the hub pushed over it and `game`
+// over the hub.
+void pushOverHub(engine::Scene* game) {
+    if (!game) return;
+    engine::Director* director = engine::Director::getInstance();
+    if (director->getSceneCount() == 0) director->runWithScene(CK_StartScene::scene());
+    director->pushScene(MiniGameMainPage::scene(6, false));
+    director->pushScene(game);
+}
+
+}  // namespace
+
 void EngineHost::showStartScreen(StartScreen screen) {
     engine::Scene* scene = nullptr;
     switch (screen) {
         case StartScreen::TestMenu: scene = StartScene::scene(); break;
         case StartScreen::Microscope: scene = CS_BloodTestScene::scene(); break;
         case StartScreen::CakeChooser: scene = CK_SelectCakeScene::scene(); break;
+        case StartScreen::Jumper: pushOverHub(MiniGameJumpScene::scene()); return;
+        case StartScreen::Whack: pushOverHub(MiniGameWhackBooLayer::scene()); return;
+        case StartScreen::BoxDraw: pushOverHub(MiniGameBoxScene::scene(3)); return;
+        case StartScreen::PropOffer: {
+            engine::Director* director = engine::Director::getInstance();
+            if (director->getSceneCount() == 0) director->runWithScene(CK_StartScene::scene());
+            // No screen makes a prop yet; the offer is shown for none.
+            if (engine::Scene* running = director->getTopScene())
+                running->addChild(MiniGameCommomPopLayer::scene(nullptr), 10);
+            return;
+        }
     }
     if (!scene) return;
     engine::Director* director = engine::Director::getInstance();

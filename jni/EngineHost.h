@@ -35,8 +35,18 @@ public:
     // False once the director has ended (its last scene popped).
     bool isRunning() const;
     // Screens a desktop session can start on instead of the start scene; no screen of the
-    // game leads to the last two.
-    enum class StartScreen { TestMenu = 0, Microscope = 1, CakeChooser = 2 };
+    // game leads to any but the test menu. The mini-games among them open over the hub, as
+    // a hub's game does, so that their result returns to one.
+    enum class StartScreen {
+        TestMenu = 0,
+        Microscope = 1,
+        CakeChooser = 2,
+        Jumper = 3,
+        Whack = 4,
+        PropOffer = 5,  // the tool-locked pop-up over the start scene
+        BoxDraw = 6,    // the prize draw of three boxes
+        Last = BoxDraw,
+    };
     // Replaces the running scene, at once, with `screen`; runs it first when there is no
     // scene yet. After the launch, so the start-up is the phone's own.
     void showStartScreen(StartScreen screen);
