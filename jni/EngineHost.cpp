@@ -13,9 +13,11 @@
 #include "jni/EngineHostFrame.h"
 #include "minigames/MiniGameBoxScene.h"
 #include "minigames/MiniGameCommomPopLayer.h"
+#include "minigames/MiniGameFindDiffScene.h"
 #include "minigames/MiniGameIdSwitch.h"
 #include "minigames/MiniGameJumpScene.h"
 #include "minigames/MiniGameMainPage.h"
+#include "minigames/MiniGameSortingScene.h"
 #include "minigames/MiniGameWhackBooLayer.h"
 #include "recipes/cheesecake/CK_SelectCakeScene.h"
 
@@ -92,14 +94,17 @@ bool EngineHost::isRunning() const {
 
 namespace {
 
-// The start scene running (the launch's, or a new one), the hub pushed over it and `game`
-// over the hub.
-void pushOverHub(engine::Scene* game) {
-    if (!game) return;
+// The hub pushed over the running scene (the start scene when none runs yet).
+void pushMiniGameHub() {
     engine::Director* director = engine::Director::getInstance();
     if (director->getSceneCount() == 0) director->runWithScene(CK_StartScene::scene());
     director->pushScene(MiniGameMainPage::scene(6, false));
-    director->pushScene(game);
+}
+
+// A mini-game without a hub id, over the hub as if the hub had opened it.
+void pushOverMiniGameHub(engine::Scene* game) {
+    pushMiniGameHub();
+    engine::Director::getInstance()->pushScene(game);
 }
 
 }  // namespace
@@ -110,9 +115,11 @@ void EngineHost::showStartScreen(StartScreen screen) {
         case StartScreen::TestMenu: scene = StartScene::scene(); break;
         case StartScreen::Microscope: scene = CS_BloodTestScene::scene(); break;
         case StartScreen::CakeChooser: scene = CK_SelectCakeScene::scene(); break;
-        case StartScreen::Jumper: pushOverHub(MiniGameJumpScene::scene()); return;
-        case StartScreen::Whack: pushOverHub(MiniGameWhackBooLayer::scene()); return;
-        case StartScreen::BoxDraw: pushOverHub(MiniGameBoxScene::scene(3)); return;
+        case StartScreen::Sorting: pushOverMiniGameHub(MiniGameSortingScene::scene()); return;
+        case StartScreen::OddPicture: pushOverMiniGameHub(MiniGameFindDiffScene::scene()); return;
+        case StartScreen::Jumper: pushOverMiniGameHub(MiniGameJumpScene::scene()); return;
+        case StartScreen::Whack: pushOverMiniGameHub(MiniGameWhackBooLayer::scene()); return;
+        case StartScreen::BoxDraw: pushOverMiniGameHub(MiniGameBoxScene::scene(3)); return;
         case StartScreen::PropOffer: {
             engine::Director* director = engine::Director::getInstance();
             if (director->getSceneCount() == 0) director->runWithScene(CK_StartScene::scene());
@@ -131,9 +138,7 @@ void EngineHost::showStartScreen(StartScreen screen) {
 
 void EngineHost::showMiniGame(int gameId) {
     if (gameId < MiniGameIdSwitch::kFirstId || gameId > MiniGameIdSwitch::kLastId) return;
-    engine::Director* director = engine::Director::getInstance();
-    if (director->getSceneCount() == 0) director->runWithScene(CK_StartScene::scene());
-    director->pushScene(MiniGameMainPage::scene(6, false));
+    pushMiniGameHub();
     MiniGameMainPage::openGame(gameId);
 }
 

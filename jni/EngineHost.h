@@ -35,20 +35,24 @@ public:
     // False once the director has ended (its last scene popped).
     bool isRunning() const;
     // Screens a desktop session can start on instead of the start scene; no screen of the
-    // game leads to any but the test menu. The mini-games among them open over the hub, as
-    // a hub's game does, so that their result returns to one.
+    // game leads to them but the test menu. The mini-games from Sorting on have no hub id:
+    // only their scene factories open them; they open over the hub, as a hub's game does, so
+    // that their result returns to one.
     enum class StartScreen {
         TestMenu = 0,
         Microscope = 1,
         CakeChooser = 2,
-        Jumper = 3,
-        Whack = 4,
-        PropOffer = 5,  // the tool-locked pop-up over the start scene
-        BoxDraw = 6,    // the prize draw of three boxes
-        Last = BoxDraw,
+        Sorting = 3,
+        OddPicture = 4,
+        Jumper = 5,
+        Whack = 6,
+        PropOffer = 7,  // the tool-locked pop-up over the start scene
+        BoxDraw = 8,    // the prize draw of three boxes
     };
+    static constexpr StartScreen kLastStartScreen = StartScreen::BoxDraw;
     // Replaces the running scene, at once, with `screen`; runs it first when there is no
-    // scene yet. After the launch, so the start-up is the phone's own.
+    // scene yet. After the launch, so the start-up is the phone's own. A mini-game is
+    // pushed over the hub, which is pushed over the running scene, as the hub leaves them.
     void showStartScreen(StartScreen screen);
     // The test menu, which enters any recipe line.
     void showTestMenu() { showStartScreen(StartScreen::TestMenu); }
