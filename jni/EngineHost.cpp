@@ -12,6 +12,7 @@
 #include "hall/StartScene.h"
 #include "jni/EngineHostFrame.h"
 #include "minigames/MiniGameBoxScene.h"
+#include "minigames/MiniGameCardMemoryLayer.h"
 #include "minigames/MiniGameCommomPopLayer.h"
 #include "minigames/MiniGameFindDiffScene.h"
 #include "minigames/MiniGameIdSwitch.h"
@@ -117,6 +118,7 @@ void EngineHost::showStartScreen(StartScreen screen) {
         case StartScreen::CakeChooser: scene = CK_SelectCakeScene::scene(); break;
         case StartScreen::Sorting: pushOverMiniGameHub(MiniGameSortingScene::scene()); return;
         case StartScreen::OddPicture: pushOverMiniGameHub(MiniGameFindDiffScene::scene()); return;
+        case StartScreen::CardMemory: pushOverMiniGameHub(MiniGameCardMemoryLayer::scene()); return;
         case StartScreen::Jumper: pushOverMiniGameHub(MiniGameJumpScene::scene()); return;
         case StartScreen::Whack: pushOverMiniGameHub(MiniGameWhackBooLayer::scene()); return;
         case StartScreen::BoxDraw: pushOverMiniGameHub(MiniGameBoxScene::scene(3)); return;

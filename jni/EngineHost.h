@@ -44,10 +44,11 @@ public:
         CakeChooser = 2,
         Sorting = 3,
         OddPicture = 4,
-        Jumper = 5,
-        Whack = 6,
-        PropOffer = 7,  // the tool-locked pop-up over the start scene
-        BoxDraw = 8,    // the prize draw of three boxes
+        CardMemory = 5,
+        Jumper = 6,
+        Whack = 7,
+        PropOffer = 8,  // the tool-locked pop-up over the start scene
+        BoxDraw = 9,    // the prize draw of three boxes
     };
     static constexpr StartScreen kLastStartScreen = StartScreen::BoxDraw;
     // Replaces the running scene, at once, with `screen`; runs it first when there is no
