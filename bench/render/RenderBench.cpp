@@ -1,8 +1,9 @@
 // Compositor cost per frame size, still and moving, beside a plain pixman loop of the same
 // frame, and per brush stroke. Every case starts with an empty footprint cache and reports
-// the allocations its frames made once steady.
+// the allocations its frames made once steady, and the whole process's CPU per frame.
 #include "AllocationCounter.h"
 #include "BenchScene.h"
+#include "ProcessClock.h"
 
 #include "engine/render/FootprintCache.h"
 #include "engine/render/RowWorkers.h"
@@ -41,11 +42,15 @@ void timeFrames(benchmark::State& state, Draw draw) {
         draw(++frameNumber);
     }
     const bench::AllocationCount before = bench::allocationCount();
+    bench::ProcessClock clock;
+    clock.start();
     for (auto _ : state) {
         cache.beginFrame();
         draw(++frameNumber);
         benchmark::ClobberMemory();
     }
+    clock.stop();
+    clock.report(state);
     bench::reportAllocations(state, bench::allocatedSince(before));
     engine::FootprintCache::instance().clear();
 }

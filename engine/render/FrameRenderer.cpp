@@ -4,7 +4,6 @@
 #include "engine/render/FootprintCache.h"
 #include "engine/render/Image.h"
 #include "engine/render/PixelMath.h"
-#include "engine/render/RowWorkers.h"
 #include "engine/render/Surface.h"
 #include "engine/render/SurfaceDrawContext.h"
 #include "engine/scene/Director.h"
@@ -23,6 +22,7 @@ void FrameRenderer::ensureSize(int width, int height) {
     context_.reset();
     frame_ = std::make_unique<Surface>(width, height);
     if (!frame_->empty()) context_ = std::make_unique<SurfaceDrawContext>(*frame_);
+    FootprintCache::instance().fitToFrame(width, height);
 }
 
 void FrameRenderer::renderFrame(Node& scene) {
@@ -31,14 +31,8 @@ void FrameRenderer::renderFrame(Node& scene) {
     ensureSize(static_cast<int>(frameSize.width), static_cast<int>(frameSize.height));
     if (!context_) return;
     FootprintCache::instance().beginFrame();
-    // Opaque black, in bands: at phone sizes one thread alone cannot fill memory that fast.
-    uint32_t* pixels = frame_->row(0);
-    const int width = frame_->width();
-    auto clearRows = [&](int y0, int y1) {
-        std::fill(pixels + static_cast<std::size_t>(y0) * width, pixels + static_cast<std::size_t>(y1) * width,
-                  packArgb(0, 0, 0, 255));
-    };
-    RowWorkers::instance().forRows(0, frame_->height(), int64_t{width} * frame_->height() / 8, clearRows);
+    // Opaque black, unless the first thing drawn covers the whole frame opaquely.
+    context_->deferClear(packArgb(0, 0, 0, 255));
 
     // No-border: one scale, the design centred on the frame (offsets are zero when the
     // design height follows the frame's ratio).
@@ -50,6 +44,7 @@ void FrameRenderer::renderFrame(Node& scene) {
     root.ty = (frameSize.height - design.height * scale) / 2;
     context_->setTransform(root);
     scene.visit(*context_);
+    context_->settleClear();
     ++renderedFrames_;
 }
 
