@@ -1,6 +1,7 @@
 // FrameRenderer: frame buffer sizing, the root transform and the last frame's export.
 #include "engine/render/FrameRenderer.h"
 
+#include "engine/render/ClipScratch.h"
 #include "engine/render/FootprintCache.h"
 #include "engine/render/Image.h"
 #include "engine/render/PixelMath.h"
@@ -45,6 +46,7 @@ void FrameRenderer::renderFrame(Node& scene) {
     context_->setTransform(root);
     scene.visit(*context_);
     context_->settleClear();
+    ClipScratch::instance().endFrame();
     ++renderedFrames_;
 }
 
