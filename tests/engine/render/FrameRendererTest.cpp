@@ -56,4 +56,48 @@ TEST_F(FrameRendererTest, DrawsTheSceneScaledIntoTheFrame) {
     EXPECT_TRUE(frame->saveToFile(writablePath() + "frame.png"));
 }
 
+// The clear is left out only where the first draw replaces every pixel without reading
+// them; anything else still starts from black, never from the frame before.
+TEST_F(FrameRendererTest, FrameStartsBlackUnlessAnOpaqueDrawCoversIt) {
+    setFrameSize(320, 480);  // design 320 x 480, scale 1
+    FrameRenderer* frame = install();
+    Scene* scene = Scene::create();
+    director().runWithScene(scene);
+    const struct Case {
+        const char* name;
+        Color4B cover;
+        Color3B tint;
+        int width;
+        Color4B corner;  // at (316, 4)
+        Color4B centre;
+    } cases[] = {
+        {"opaque, the whole frame", kGreen, kWhite, 320, kGreen, kGreen},
+        {"opaque and tinted, the whole frame", kGreen, {255, 128, 255}, 320, {0, 128, 0, 255}, {0, 128, 0, 255}},
+        {"opaque, short of the right edge", kGreen, kWhite, 310, kOpaqueBlack, kGreen},
+        {"translucent, the whole frame", {0, 0, 128, 128}, kWhite, 320, {0, 0, 128, 255}, {0, 0, 128, 255}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scene->removeAllChildren();
+        Sprite* red = solidSprite(320, 480, kRed);
+        red->setPosition(160, 240);
+        scene->addChild(red);
+        step(1, true);
+        ASSERT_EQ(rgba(frame->pixelAt(316, 4)), rgba(kRed));
+
+        scene->removeAllChildren();
+        Sprite* cover = solidSprite(c.width, 480, c.cover);
+        cover->setAnchorPoint(Point(0, 0));
+        cover->setColor(c.tint);
+        scene->addChild(cover);
+        step(1, true);
+        EXPECT_EQ(rgba(frame->pixelAt(316, 4)), rgba(c.corner));
+        EXPECT_EQ(rgba(frame->pixelAt(160, 240)), rgba(c.centre));
+    }
+    // A scene that draws nothing is black.
+    scene->removeAllChildren();
+    step(1, true);
+    EXPECT_EQ(rgba(frame->pixelAt(160, 240)), rgba(kOpaqueBlack));
+}
+
 }  // namespace
