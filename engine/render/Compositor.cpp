@@ -279,8 +279,8 @@ void Compositor::blendFootprint(const uint32_t* pixels, int stride, bool opaque,
             blendRow(op, pixels + static_cast<std::size_t>(y - oy) * stride + (region.x0 - ox),
                      frame + static_cast<std::size_t>(y) * frameStride + region.x0, region.width());
     };
-    // A plain blend is cheaper than sampling: only large ones are worth sharing out.
-    RowWorkers::instance().forRows(region.y0, region.y1, int64_t{region.width()} * region.height() / 4, rows);
+    // A plain blend is much cheaper than sampling: only very large ones are worth sharing out.
+    RowWorkers::instance().forRows(region.y0, region.y1, int64_t{region.width()} * region.height() / 8, rows);
 }
 
 void Compositor::fillRect(const Rect& rect, const AffineTransform& toTarget, Color3B color,
