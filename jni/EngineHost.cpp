@@ -10,8 +10,10 @@
 #include "hall/CS_BloodTestScene.h"
 #include "hall/StartScene.h"
 #include "jni/EngineHostFrame.h"
+#include "minigames/MiniGameFindDiffScene.h"
 #include "minigames/MiniGameIdSwitch.h"
 #include "minigames/MiniGameMainPage.h"
+#include "minigames/MiniGameSortingScene.h"
 #include "recipes/cheesecake/CK_SelectCakeScene.h"
 
 #include <cmath>
@@ -85,12 +87,31 @@ bool EngineHost::isRunning() const {
     return !engine::Director::getInstance()->isEnded();
 }
 
+namespace {
+
+// The hub pushed over the running scene (the start scene when none runs yet).
+void pushMiniGameHub() {
+    engine::Director* director = engine::Director::getInstance();
+    if (director->getSceneCount() == 0) director->runWithScene(CK_StartScene::scene());
+    director->pushScene(MiniGameMainPage::scene(6, false));
+}
+
+// A mini-game without a hub id, over the hub as if the hub had opened it.
+void pushOverMiniGameHub(engine::Scene* game) {
+    pushMiniGameHub();
+    engine::Director::getInstance()->pushScene(game);
+}
+
+}  // namespace
+
 void EngineHost::showStartScreen(StartScreen screen) {
     engine::Scene* scene = nullptr;
     switch (screen) {
         case StartScreen::TestMenu: scene = StartScene::scene(); break;
         case StartScreen::Microscope: scene = CS_BloodTestScene::scene(); break;
         case StartScreen::CakeChooser: scene = CK_SelectCakeScene::scene(); break;
+        case StartScreen::Sorting: pushOverMiniGameHub(MiniGameSortingScene::scene()); return;
+        case StartScreen::OddPicture: pushOverMiniGameHub(MiniGameFindDiffScene::scene()); return;
     }
     if (!scene) return;
     engine::Director* director = engine::Director::getInstance();
@@ -101,9 +122,7 @@ void EngineHost::showStartScreen(StartScreen screen) {
 
 void EngineHost::showMiniGame(int gameId) {
     if (gameId < MiniGameIdSwitch::kFirstId || gameId > MiniGameIdSwitch::kLastId) return;
-    engine::Director* director = engine::Director::getInstance();
-    if (director->getSceneCount() == 0) director->runWithScene(CK_StartScene::scene());
-    director->pushScene(MiniGameMainPage::scene(6, false));
+    pushMiniGameHub();
     MiniGameMainPage::openGame(gameId);
 }
 

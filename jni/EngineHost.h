@@ -35,10 +35,13 @@ public:
     // False once the director has ended (its last scene popped).
     bool isRunning() const;
     // Screens a desktop session can start on instead of the start scene; no screen of the
-    // game leads to the last two.
-    enum class StartScreen { TestMenu = 0, Microscope = 1, CakeChooser = 2 };
+    // game leads to them but the test menu. The mini-games from Sorting on have no hub id:
+    // only their scene factories open them.
+    enum class StartScreen { TestMenu = 0, Microscope = 1, CakeChooser = 2, Sorting = 3, OddPicture = 4 };
+    static constexpr StartScreen kLastStartScreen = StartScreen::OddPicture;
     // Replaces the running scene, at once, with `screen`; runs it first when there is no
-    // scene yet. After the launch, so the start-up is the phone's own.
+    // scene yet. After the launch, so the start-up is the phone's own. A mini-game is
+    // pushed over the hub, which is pushed over the running scene, as the hub leaves them.
     void showStartScreen(StartScreen screen);
     // The test menu, which enters any recipe line.
     void showTestMenu() { showStartScreen(StartScreen::TestMenu); }

@@ -67,7 +67,7 @@ JNIEXPORT void JNICALL Java_org_cakeshop_game_EngineHost_nativeDrawFrame(JNIEnv*
 
 JNIEXPORT void JNICALL Java_org_cakeshop_game_EngineHost_nativeShowStartScreen(JNIEnv*, jclass, jint screen) {
     // Only the screens the host names; anything else leaves the start scene running.
-    if (screen < 0 || screen > static_cast<jint>(EngineHost::StartScreen::CakeChooser)) return;
+    if (screen < 0 || screen > static_cast<jint>(EngineHost::kLastStartScreen)) return;
     EngineHost::instance().showStartScreen(static_cast<EngineHost::StartScreen>(screen));
 }
 

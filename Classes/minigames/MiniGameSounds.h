@@ -11,6 +11,7 @@ inline constexpr const char* kBoom = "WhackBoo_boom.mp3";
 inline constexpr const char* kTouchWrong = "touchWrong.mp3";
 inline constexpr const char* kTouchCorrect = "touchCorrect.mp3";
 inline constexpr const char* kReel = "lagan.mp3";
+inline constexpr const char* kSortWrong = "slWrong.mp3";
 inline constexpr const char* kNormalHit = "WhackBoo_normal.mp3";
 inline constexpr const char* kTimeHit = "WhackBoo_time.mp3";
 inline constexpr const char* kShieldHit = "WhackBoo_baohu.mp3";

@@ -152,10 +152,8 @@ void Choc_MakeMixtureScene::pourPowder(KRPourOutAccelerateSprite* bag, const cha
         engine::Spawn::create(engine::FadeOut::create(0.4f), engine::ScaleTo::create(0.4f, 0))));
 }
 
-void Choc_MakeMixtureScene::sendToolAway(engine::Node* tool, float turn, float delay,
+void Choc_MakeMixtureScene::sendToolAway(engine::Node* tool, float turnSeconds, float turn, float delay,
                                          engine::SelCallFuncN done) {
-    // The sugar shaker turns back slowly (1 s) from upside down; the others in 0.5 s.
-    const float turnSeconds = turn == -180 ? 1.0f : 0.5f;
     tool->runAction(engine::Sequence::create(
         engine::RotateBy::create(turnSeconds, turn), engine::DelayTime::create(delay),
         engine::MoveTo::create(kMaterialMoveSeconds,
@@ -167,15 +165,10 @@ void Choc_MakeMixtureScene::stopPourPowder(engine::Node* stream) {
     stopRepeating(powderSound);
     stream->removeFromParent();
     flourStream = nullptr;
-    flourBag->runAction(engine::Sequence::create(
-        engine::RotateBy::create(0.5f, 90),
-        engine::MoveTo::create(kMaterialMoveSeconds,
-                               engine::Point(winSize.width + flourBag->getContentSize().width,
-                                             flourBag->getPositionY())),
-        engine::CallFunc::create(this, engine::callfuncSelector(&Choc_MakeMixtureScene::readyToPourCocoaPowder))));
+    sendToolAway(flourBag, 0.5f, 90, 0, engine::callfuncNSelector(&Choc_MakeMixtureScene::readyToPourCocoaPowder));
 }
 
-void Choc_MakeMixtureScene::readyToPourCocoaPowder() {
+void Choc_MakeMixtureScene::readyToPourCocoaPowder(engine::Node*) {
     stage = Stage::CocoaArriving;
     if (flourBag) flourBag->removeFromParent();
     flourBag = nullptr;
@@ -195,7 +188,7 @@ void Choc_MakeMixtureScene::stopPourCocoaPower(engine::Node* stream) {
     stopRepeating(powderSound);
     stream->removeFromParent();
     cocoaStream = nullptr;
-    sendToolAway(cocoaBag, 90, 0, engine::callfuncNSelector(&Choc_MakeMixtureScene::moveOutCheese));
+    sendToolAway(cocoaBag, 0.5f, 90, 0, engine::callfuncNSelector(&Choc_MakeMixtureScene::moveOutCheese));
 }
 
 void Choc_MakeMixtureScene::moveOutCheese(engine::Node*) {
@@ -412,7 +405,7 @@ void Choc_MakeMixtureScene::stopShakeSugar() {
     stopRepeating(sugarSound);
     sugarStream->removeFromParent();
     sugarStream = nullptr;
-    sendToolAway(sugarShaker, -180, 0.1f, engine::callfuncNSelector(&Choc_MakeMixtureScene::stopShakeSugarCallfun));
+    sendToolAway(sugarShaker, 1.0f, -180, 0.1f, engine::callfuncNSelector(&Choc_MakeMixtureScene::stopShakeSugarCallfun));
 }
 
 void Choc_MakeMixtureScene::stopShakeSugarCallfun(engine::Node* shaker) {
@@ -463,7 +456,7 @@ void Choc_MakeMixtureScene::startPourOut(KRPourOutAccelerateSprite* sprite) {
 void Choc_MakeMixtureScene::stopPourVanillaExtract(engine::Node* stream) {
     stream->removeFromParent();
     vanillaStream = nullptr;
-    sendToolAway(vanillaBottle, 130, 0,
+    sendToolAway(vanillaBottle, 0.5f, 130, 0,
                  engine::callfuncNSelector(&Choc_MakeMixtureScene::stopPourVanillaExtractCallfun));
 }
 
@@ -477,7 +470,7 @@ void Choc_MakeMixtureScene::stopPourWater(engine::Node* stream) {
     stopRepeating(waterSound);
     stream->removeFromParent();
     waterStream = nullptr;
-    sendToolAway(waterJug, 90, 0, engine::callfuncNSelector(&Choc_MakeMixtureScene::stopPourWaterCallfun));
+    sendToolAway(waterJug, 0.5f, 90, 0, engine::callfuncNSelector(&Choc_MakeMixtureScene::stopPourWaterCallfun));
 }
 
 void Choc_MakeMixtureScene::stopPourWaterCallfun(engine::Node* jug) {

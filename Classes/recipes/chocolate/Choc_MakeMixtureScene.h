@@ -89,7 +89,7 @@ protected:
     // Flour and cocoa.
     void readyToPourPowder();
     void readyToPourPowderCallfun(engine::Node* bag);
-    void readyToPourCocoaPowder();
+    void readyToPourCocoaPowder(engine::Node* bag);
     void readyToPourCocoaPowderCallfun(engine::Node* bag);
     void pourPowder(KRPourOutAccelerateSprite* bag, const char* firstFrame, const char* secondFrame,
                     engine::Sprite* pile, engine::Sprite* inSieve, float scaleHigh, float scaleLow,
@@ -125,8 +125,8 @@ private:
     KRTouchableSprite* makeDraggable(const char* picture, engine::Point at, float scale);
     KRTouchableSprite* homeEgg();
     KRTouchableSprite* homeButter();
-    // A tool that has done its work turns back by `turn` and leaves to the right.
-    void sendToolAway(engine::Node* tool, float turn, float delay, engine::SelCallFuncN done);
+    // A tool that has done its work turns back by `turn`, waits `delay` and leaves to the right.
+    void sendToolAway(engine::Node* tool, float turnSeconds, float turn, float delay, engine::SelCallFuncN done);
     void toolHasLeft();
     void setWaitingToolsTouch(bool enabled);
     void putInBowl(KRTouchableSprite* dragged);

@@ -8,6 +8,7 @@
 #include "draw/DrawScene.h"
 #include "draw/DrawStampsMenu.h"
 #include "draw/ResourcesLoader.h"
+#include "RandomFingers.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
@@ -433,6 +434,27 @@ TEST_F(DrawSceneMenuTest, AStrokeBegunBeforeAMenuOpensStopsPaintingWhenItOpens) 
     stepSeconds(0.5);
     input().drag(Point(60, 200), Point(200, 200), 10);
     EXPECT_EQ(canvas->getRenderTexture()->pixelAt(130, 200).a, 255);
+}
+
+// Two fingers at random over the drawing scene and its menus: after every event the
+// director has a scene; afterwards a menu left open closes on the back key and the back
+// button returns to the display scene with the picture.
+TEST_F(DrawSceneMenuTest, WithTwoFingersAtRandomTheSceneStillLeadsBackToTheDisplay) {
+    DrawScene* draw = enter();
+    ASSERT_NE(draw, nullptr);
+    testing_support::RandomFingers fingers(input(), [this](int frames) { step(frames); }, 0xD2A30001u);
+    ASSERT_NO_FATAL_FAILURE(fingers.play(200));
+    if (director().getRunningScene() != display.displayScene()) {
+        draw = draw_testing::findNode<DrawScene>(director().getRunningScene());
+        ASSERT_NE(draw, nullptr) << "neither the drawing scene nor the display scene runs";
+        if (draw->getShownPopLayer()) input().pressBack();
+        stepSeconds(0.5);
+        tapNode(draw->getDrawTopBar()->getBackButton());
+        step(2);
+    }
+    EXPECT_EQ(director().getRunningScene(), display.displayScene());
+    EXPECT_EQ(director().getSceneCount(), 1u);
+    EXPECT_NE(display.doodle(), nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The hall's customer and order: one customer of eight at random, the order rule at each
 // level, the shelf's locks, and the hint arrows.
 #include "HallTest.h"
+#include "RandomFingers.h"
 
 #include "engine/base/Array.h"
 #include "engine/platform/Random.h"
@@ -15,6 +16,7 @@
 #include "foundation/KRImageLabelSprite.h"
 #include "foundation/QBUtilities.h"
 #include "hall/CH_CakeHallScene.h"
+#include "hall/CH_PrepareMaterialScene.h"
 #include "hall/CH_CommonTopToolBarLayer.h"
 #include "minigames/MiniGameMainPage.h"
 
@@ -185,6 +187,21 @@ TEST_F(HallOrderTest, BackFromTheMiniGamesBringsNoNewCustomerAndPlacesTheArrowsA
     EXPECT_EQ(hall->getOrder(), 0);
     EXPECT_EQ(arrow->getPosition(), home);
     EXPECT_EQ(arrow->numberOfRunningActions(), 1u);
+}
+
+// Two fingers at random over the hall, its dialogs and whatever they open: after every
+// event the director has a scene and the purse has dropped only by a purchase; afterwards
+// what covers the hall closes, and the hall or the shop its Next leads to is running.
+TEST_F(HallOrderTest, WithTwoFingersAtRandomTheHallStillLeadsOn) {
+    setPlayer(300, 3);
+    runScene(CH_CakeHallScene::scene());
+    engine::RefPtr<engine::Scene> hall(runningScene());
+    testing_support::RandomFingers fingers(input(), [this](int frames) { step(frames); }, 0x4A110001u);
+    ASSERT_NO_FATAL_FAILURE(fingers.play(200));
+    ASSERT_NO_FATAL_FAILURE(fingers.closeWhatCovers(hall.get()));
+    stepSeconds(1);
+    EXPECT_TRUE(running<CH_CakeHallScene>() || running<CH_PrepareMaterialScene>());
+    EXPECT_EQ(director().getSceneCount(), 1u);
 }
 
 }  // namespace

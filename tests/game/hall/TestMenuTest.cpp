@@ -1,7 +1,9 @@
 // The test menu: every button's text, cake type, presets, slide and first scene.
 #include "PlayTest.h"
+#include "RandomFingers.h"
 
 #include "engine/render/Label.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/MenuItemImage.h"
 #include "foundation/GameSharedService.h"
@@ -80,6 +82,29 @@ TEST_F(TestMenuTest, EveryButtonEntersItsLineWithItsPresets) {
         EXPECT_TRUE(inTransition());
         ASSERT_TRUE(stepUntil([&] { return !inTransition(); }, 0.2));
         EXPECT_TRUE(holdsStep(runningRoot(), c.firstScene)) << "expected " << c.firstScene;
+    }
+}
+
+// Every line's first step as the test menu enters it, with two fingers at random on it (and
+// on the steps they lead to): after every event the director keeps a scene and the purse
+// drops only by a purchase; afterwards what the fingers opened over the step closes again,
+// unless they led on from it.
+TEST_F(TestMenuTest, WithTwoFingersAtRandomOnEveryLinesFirstStepEachStillLeadsOn) {
+    for (int i = 0; i < 20; ++i) {
+        SCOPED_TRACE("button " + std::to_string(i));
+        startOver();
+        setPlayer(200, 20);
+        runScene(StartScene::scene());
+        auto* menu = running<StartScene>();
+        ASSERT_NE(menu, nullptr);
+        tapNode(menu->getItem(i));
+        ASSERT_TRUE(stepUntil([&] { return !inTransition() && !running<StartScene>(); }, 2));
+        engine::RefPtr<engine::Scene> first(runningScene());
+        testing_support::RandomFingers fingers(input(), [this](int frames) { step(frames); },
+                                               0x7E570000u + static_cast<unsigned>(i));
+        ASSERT_NO_FATAL_FAILURE(fingers.play(120));
+        ASSERT_NO_FATAL_FAILURE(fingers.closeWhatCovers(first.get()));
+        EXPECT_GE(director().getSceneCount(), 1u);
     }
 }
 

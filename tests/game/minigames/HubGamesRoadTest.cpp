@@ -2,6 +2,7 @@
 // the round to its end, the game-over OK and the result's Done, and the payout in the purse.
 #include "HubGamePlayers.h"
 #include "MiniGameTest.h"
+#include "RandomFingers.h"
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -53,6 +54,29 @@ TEST_P(HubGamesRoadTest, ACellPlaysItsGameToTheResultAndThePurseGrowsByThePayout
     playRoundToPayout(
         game, [&] { playFrame(game); }, [&](int score) { return MiniGameHubPayout::coinsFor(g.id, score); },
         g.highScoreKey, caller);
+}
+
+// Two fingers at random over the hub and then over the game a cell started: after every
+// event the director has a scene and the purse has not dropped; afterwards the game and the
+// hub close back to the screen that opened them.
+TEST_P(HubGamesRoadTest, WithTwoFingersAtRandomTheHubAndItsGameStillCloseBackToTheCaller) {
+    const HubGame& g = GetParam();
+    setPlayer(80, 12);
+    engine::Scene* caller = runCaller();
+    testing_support::RandomFingers fingers(input(), [this](int frames) { step(frames); },
+                                           0xF1A6E000u + static_cast<unsigned>(g.id));
+    ASSERT_NE(pushHub(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(fingers.play(60));
+    ASSERT_NO_FATAL_FAILURE(fingers.closeWhatCovers(caller));
+    MiniGameMainPage* page = pushHub();
+    ASSERT_NE(page, nullptr);
+    stepSeconds(0.5);
+    MiniGamePlayLayer* game = startFromHub(page, g.id);
+    ASSERT_NE(game, nullptr);
+    ASSERT_NO_FATAL_FAILURE(fingers.play(200));
+    ASSERT_NO_FATAL_FAILURE(fingers.closeWhatCovers(caller));
+    EXPECT_EQ(director().getRunningScene(), caller);
+    EXPECT_EQ(director().getSceneCount(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -38,7 +38,8 @@ final class EngineHost {
 
     /**
      * Replaces the running scene with a screen the game itself does not open first:
-     * 0 the test menu (any recipe line's first step), 1 the microscope, 2 the six-cake chooser.
+     * 0 the test menu (any recipe line's first step), 1 the microscope, 2 the six-cake chooser,
+     * 3 the sorting and 4 the odd-picture mini-game, each over the mini-game hub.
      */
     static native void nativeShowStartScreen(int screen);
 

@@ -22,8 +22,10 @@ final class Options {
         "  --test-menu       start on the test menu, which enters any recipe line's first",
         "                    step, instead of the start screen",
         "  --start SCREEN    start on test-menu, microscope or cake-chooser instead of the",
-        "                    start screen, or on minigame:N (N from 1 to 8): mini-game N's",
-        "                    how-to-play page over the mini-game hub, as the hub's cell opens it");
+        "                    start screen; on minigame:N (N from 1 to 8): mini-game N's",
+        "                    how-to-play page over the mini-game hub, as the hub's cell opens",
+        "                    it; or on sorting or odd-picture, mini-games without a hub id,",
+        "                    over the hub");
 
     boolean headless;
     int width = 480;
@@ -39,7 +41,7 @@ final class Options {
     int startMiniGame;
 
     /** --start's names, in the library's numbering. */
-    static final java.util.List<String> START_SCREENS = java.util.List.of("test-menu", "microscope", "cake-chooser");
+    static final java.util.List<String> START_SCREENS = java.util.List.of("test-menu", "microscope", "cake-chooser", "sorting", "odd-picture");
     /** --start minigame:N takes the ids of the library's mini-game switch. */
     static final String MINI_GAME_PREFIX = "minigame:";
     static final int MINI_GAMES = 8;

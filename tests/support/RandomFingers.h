@@ -1,0 +1,52 @@
+// Two more fingers playing at random over whatever scene runs, from a fixed seed: they go
+// down, slide and lift anywhere, now and then with the back key, a few frames apart. After
+// every event the director must still have a scene and the purse must not have dropped
+// unless a purchase was on screen; afterwards the test closes what the fingers opened over
+// the scene it started on, as a child would, and plays on.
+#pragma once
+
+#include "InputInjector.h"
+
+#include "engine/base/Geometry.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+
+namespace engine {
+class Node;
+class Scene;
+}  // namespace engine
+
+namespace testing_support {
+
+class RandomFingers {
+public:
+    // `frames` runs that many frames of the test.
+    RandomFingers(InputInjector& input, std::function<void(int frames)> frames, std::uint32_t seed);
+
+    // `events` touch events (and back keys) by fingers 1 and 2, checked after each; both
+    // fingers are up again at the end.
+    void play(int events);
+    // Back to `scene` as the running scene: a hub closed by its close button, anything else
+    // pushed over it popped; then a picker or a dialog over it closed. Nothing when the
+    // fingers led on from the scene (it is no longer in the director's stack).
+    void closeWhatCovers(engine::Scene* scene);
+
+    static constexpr int kFirstFinger = 1;
+    static constexpr int kFingers = 2;
+
+private:
+    std::uint32_t next();
+    // A number from 0 to n - 1.
+    int below(int n) { return static_cast<int>(next() % static_cast<std::uint32_t>(n)); }
+    void tap(const engine::Node* node);
+    void liftAll();
+
+    InputInjector& input_;
+    std::function<void(int)> frames_;
+    std::uint32_t state_;
+    std::map<int, engine::Point> down_;
+};
+
+}  // namespace testing_support
