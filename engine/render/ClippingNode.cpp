@@ -5,6 +5,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/render/ClipScratch.h"
+#include "engine/render/FrameRecorder.h"
 #include "engine/render/SurfaceDrawContext.h"
 
 #include <algorithm>
@@ -88,6 +89,19 @@ void ClippingNode::cleanup() {
 
 void ClippingNode::visit(DrawContext& ctx) {
     if (!visible_) return;
+    if (auto* recorder = dynamic_cast<FrameRecorder*>(&ctx); recorder && stencil_) {
+        // Everything the clipped pixels depend on, in drawing order.
+        const AffineTransform parent = ctx.transform();
+        recorder->beginClip(alphaThreshold_, inverted_);
+        ctx.setTransform(nodeToParentTransform().concat(parent));
+        stencil_->visit(ctx);
+        recorder->endStencil();
+        ctx.setTransform(parent);
+        Node::visit(ctx);
+        recorder->endClip();
+        ctx.setTransform(parent);
+        return;
+    }
     auto* target = dynamic_cast<SurfaceDrawContext*>(&ctx);
     if (!stencil_ || !target) {
         if (stencil_) {

@@ -1,8 +1,10 @@
-// FrameRenderer: frame buffer sizing, the root transform and the last frame's export.
+// FrameRenderer: frame buffer sizing, the root transform, reuse of an unchanged frame and
+// the last frame's export.
 #include "engine/render/FrameRenderer.h"
 
 #include "engine/render/ClipScratch.h"
 #include "engine/render/FootprintCache.h"
+#include "engine/render/FrameRecorder.h"
 #include "engine/render/Image.h"
 #include "engine/render/PixelMath.h"
 #include "engine/render/Surface.h"
@@ -24,6 +26,7 @@ void FrameRenderer::ensureSize(int width, int height) {
     frame_ = std::make_unique<Surface>(width, height);
     if (!frame_->empty()) context_ = std::make_unique<SurfaceDrawContext>(*frame_);
     FootprintCache::instance().fitToFrame(width, height);
+    lastValid_ = false;
 }
 
 void FrameRenderer::renderFrame(Node& scene) {
@@ -31,9 +34,6 @@ void FrameRenderer::renderFrame(Node& scene) {
     const Size& frameSize = view.getFrameSize();
     ensureSize(static_cast<int>(frameSize.width), static_cast<int>(frameSize.height));
     if (!context_) return;
-    FootprintCache::instance().beginFrame();
-    // Opaque black, unless the first thing drawn covers the whole frame opaquely.
-    context_->deferClear(packArgb(0, 0, 0, 255));
 
     // No-border: one scale, the design centred on the frame (offsets are zero when the
     // design height follows the frame's ratio).
@@ -43,11 +43,27 @@ void FrameRenderer::renderFrame(Node& scene) {
     root.a = root.d = scale;
     root.tx = (frameSize.width - design.width * scale) / 2;
     root.ty = (frameSize.height - design.height * scale) / 2;
+
+    // A visit that records only is cheap; when it records what the last frame drew, the
+    // last frame's pixels are this frame's too.
+    recording_.reset();
+    recording_.setTransform(root);
+    scene.visit(recording_);
+    ++renderedFrames_;
+    if (lastValid_ && recording_.sameAs(lastDrawn_)) {
+        ++reusedFrames_;
+        return;
+    }
+    lastDrawn_.swap(recording_);
+    lastValid_ = true;
+
+    FootprintCache::instance().beginFrame();
+    // Opaque black, unless the first thing drawn covers the whole frame opaquely.
+    context_->deferClear(packArgb(0, 0, 0, 255));
     context_->setTransform(root);
     scene.visit(*context_);
     context_->settleClear();
     ClipScratch::instance().endFrame();
-    ++renderedFrames_;
 }
 
 const Surface& FrameRenderer::getFrame() const { return *frame_; }
