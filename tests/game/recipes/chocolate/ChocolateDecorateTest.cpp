@@ -15,6 +15,7 @@
 #include "foundation/KRTouchableSprite.h"
 #include "foundation/QBUtilities.h"
 #include "hall/CH_CakeHallScene.h"
+#include "hall/CH_FinishGetCoinsDialog.h"
 #include "hall/CH_GetAllToppingDialog.h"
 #include "hall/DisplayScene.h"
 #include "recipes/chocolate/Choc_DecorateScene.h"
@@ -211,15 +212,23 @@ TEST_F(ChocolateDecorateTest, UndoTakesEveryToppingOffAndHidesItselfUntilTheNext
 
 // Next at once: the bare glazed cake, a reward under 30 that still ends, the display scene
 // with the plate kept whole and the cake eaten.
-TEST_F(ChocolateDecorateTest, NextWithNoToppingAndASmallRewardReachesTheDisplay) {
+TEST_F(ChocolateDecorateTest, NextWithNoToppingAndASmallRewardPaidOnceReachesTheDisplay) {
     engine::RefPtr<engine::Array> kept(engine::Array::create());
     kept->addObject(cake()->materials->objectAtIndex(0));
     cake()->materials = kept;
     const int reward = QBUtilities::getMaterialsNeedCoinsByCakeIndex(15);
     ASSERT_GT(reward, 0);
     ASSERT_LT(reward, 30);
+    // A second press in the same frame pays nothing more and opens no second dialog.
+    const engine::Point next = centreOf(decorate->getNextItem());
+    input().tap(next);
+    input().tap(next, 1);
     ASSERT_NO_FATAL_FAILURE(finishDecorating(decorate));
     EXPECT_EQ(coins(), 100 + reward);
+    int dialogs = 0;
+    for (const auto& child : runningScene()->getChildren())
+        if (dynamic_cast<CH_FinishGetCoinsDialog*>(child.get())) ++dialogs;
+    EXPECT_EQ(dialogs, 1);
     EXPECT_EQ(decorate->getFinishDialog()->panelSprite->getOpacity(), 255);
     ASSERT_NO_FATAL_FAILURE(pressFinishOk(decorate));
     auto* display = stepUntilRunning<DisplayScene>(2);

@@ -13,6 +13,7 @@
 #include "foundation/QBScrollView.h"
 #include "hall/CH_CommonTopToolBarLayer.h"
 #include "hall/DisplayScene.h"
+#include "recipes/cakepop/NCP_DecorateScene.h"
 #include "minigames/MiniGameMainPage.h"
 #include "recipes/icecreamcake/IC_BakedCakeScene.h"
 
@@ -101,36 +102,47 @@ TEST_F(HeldAndCoveredStepTest, TheHubOpenedDuringTheCountPausesItAndItEndsOnRetu
 }
 
 TEST_F(HeldAndCoveredStepTest, AProcessEndedBetweenNextAndOkKeepsRewardMaterialsAndMakeKeyTogether) {
-    // Frames after Next at which the process ends; the last ones fall after the count.
-    for (const int frames : {0, 1, 12, 20, 30, 45, 90, 200}) {
-        SCOPED_TRACE(frames);
-        startOver();
-        setPlayer(100, 1);
-        GameSharedService::getGameInstance()->cakeType = 1;
-        std::map<std::string, int> owned;
-        for (const auto& object : cake()->materials->items()) {
-            const std::string key = dynamic_cast<CH_CakeMaterialInfo*>(object.get())->getKeyName();
-            store().setIntegerForKey(key, 3);
-            owned[key] = 3;
-        }
-        store().flush();
-        std::map<std::string, int> used = owned;
-        for (const auto& object : cake()->materials->items())
-            --used[dynamic_cast<CH_CakeMaterialInfo*>(object.get())->getKeyName()];
-        const std::string makeKey = cake()->getMakeKeyName();
-        const int paid = 100 + reward();
-        runScene(CK_OrnamentCakeScene::scene());
-        decorate = running<CK_OrnamentCakeScene>();
-        ASSERT_NE(decorate, nullptr);
-        tapNode(decorate->getNextItem());
-        step(frames);
+    struct Line {
+        const char* name;
+        int cakeType;
+        engine::Scene* (*scene)();
+    };
+    // The batter lines' decorate base and the cake pop's own decorate step.
+    const Line lines[] = {{"cheesecake", 1, &CK_OrnamentCakeScene::scene}, {"cake pop", 2, &NCP_DecorateScene::scene}};
+    for (const Line& line : lines) {
+        // Frames after Next at which the process ends; the last ones fall after the count.
+        for (const int frames : {0, 1, 12, 20, 30, 45, 90, 200}) {
+            SCOPED_TRACE(std::string(line.name) + ", frame " + std::to_string(frames));
+            startOver();
+            setPlayer(100, 1);
+            GameSharedService::getGameInstance()->cakeType = line.cakeType;
+            std::map<std::string, int> owned;
+            for (const auto& object : cake()->materials->items()) {
+                const std::string key = dynamic_cast<CH_CakeMaterialInfo*>(object.get())->getKeyName();
+                store().setIntegerForKey(key, 3);
+                owned[key] = 3;
+            }
+            store().flush();
+            std::map<std::string, int> used = owned;
+            for (const auto& object : cake()->materials->items())
+                --used[dynamic_cast<CH_CakeMaterialInfo*>(object.get())->getKeyName()];
+            const std::string makeKey = cake()->getMakeKeyName();
+            const int paid = 100 + QBUtilities::getMaterialsNeedCoinsByCakeIndex(line.cakeType - 1);
+            runScene(line.scene());
+            auto* layer = running<RecipeStepScene>();
+            ASSERT_NE(layer, nullptr);
+            ASSERT_TRUE(pressNext(layer, 2)) << "no Next";
+            step(frames);
 
-        engine::SettingsStore::resetForTests();  // the process ended: only what was flushed
-        const bool made = store().getBoolForKey(makeKey.c_str(), false);
-        EXPECT_EQ(coins(), made ? paid : 100) << "made: " << made;
-        for (const auto& [key, count] : made ? used : owned)
-            EXPECT_EQ(store().getIntegerForKey(key, 0), count) << key << ", made: " << made;
-        if (frames >= 90) EXPECT_TRUE(made) << "the finished count was not stored";
+            engine::SettingsStore::resetForTests();  // the process ended: only what was flushed
+            const bool made = store().getBoolForKey(makeKey.c_str(), false);
+            EXPECT_EQ(coins(), made ? paid : 100) << "made: " << made;
+            for (const auto& [key, count] : made ? used : owned)
+                EXPECT_EQ(store().getIntegerForKey(key, 0), count) << key << ", made: " << made;
+            if (frames >= 90) {
+                EXPECT_TRUE(made) << "the finished count was not stored";
+            }
+        }
     }
 }
 
