@@ -12,6 +12,13 @@ namespace {
 
 enum Kind : uint8_t { kDraw = 1, kFill, kPushClip, kPopClip, kBeginClip, kEndStencil, kEndClip };
 
+void putRect(float* out, const Rect& r) {
+    out[0] = r.origin.x;
+    out[1] = r.origin.y;
+    out[2] = r.size.width;
+    out[3] = r.size.height;
+}
+
 }  // namespace
 
 FrameRecorder::Op& FrameRecorder::add(uint8_t kind) {
@@ -24,22 +31,24 @@ FrameRecorder::Op& FrameRecorder::add(uint8_t kind) {
     return op;
 }
 
-void FrameRecorder::drawTexture(const Texture2D& texture, const Rect& texRect, const Size& quadSize,
-                                Color3B color, uint8_t opacity, BlendFunc blend) {
-    Op& op = add(kDraw);
-    op.stamp = texture.getSurface().stamp();
-    op.rect[0] = texRect.origin.x;
-    op.rect[1] = texRect.origin.y;
-    op.rect[2] = texRect.size.width;
-    op.rect[3] = texRect.size.height;
-    op.size[0] = quadSize.width;
-    op.size[1] = quadSize.height;
+FrameRecorder::Op& FrameRecorder::add(uint8_t kind, Color3B color, uint8_t opacity, BlendFunc blend) {
+    Op& op = add(kind);
     op.colour[0] = color.r;
     op.colour[1] = color.g;
     op.colour[2] = color.b;
     op.opacity = opacity;
     op.blend[0] = blend.src;
     op.blend[1] = blend.dst;
+    return op;
+}
+
+void FrameRecorder::drawTexture(const Texture2D& texture, const Rect& texRect, const Size& quadSize,
+                                Color3B color, uint8_t opacity, BlendFunc blend) {
+    Op& op = add(kDraw, color, opacity, blend);
+    op.stamp = texture.getSurface().stamp();
+    putRect(op.rect, texRect);
+    op.size[0] = quadSize.width;
+    op.size[1] = quadSize.height;
     const TexParams& p = texture.getTexParams();
     op.params[0] = static_cast<uint8_t>(p.minFilter);
     op.params[1] = static_cast<uint8_t>(p.magFilter);
@@ -48,25 +57,13 @@ void FrameRecorder::drawTexture(const Texture2D& texture, const Rect& texRect, c
 }
 
 void FrameRecorder::fillRect(const Rect& rect, Color3B color, uint8_t opacity, BlendFunc blend) {
-    Op& op = add(kFill);
-    op.rect[0] = rect.origin.x;
-    op.rect[1] = rect.origin.y;
-    op.rect[2] = rect.size.width;
-    op.rect[3] = rect.size.height;
-    op.colour[0] = color.r;
-    op.colour[1] = color.g;
-    op.colour[2] = color.b;
-    op.opacity = opacity;
-    op.blend[0] = blend.src;
-    op.blend[1] = blend.dst;
+    Op& op = add(kFill, color, opacity, blend);
+    putRect(op.rect, rect);
 }
 
 void FrameRecorder::pushClipRect(const Rect& r) {
     Op& op = add(kPushClip);
-    op.rect[0] = r.origin.x;
-    op.rect[1] = r.origin.y;
-    op.rect[2] = r.size.width;
-    op.rect[3] = r.size.height;
+    putRect(op.rect, r);
 }
 
 void FrameRecorder::popClipRect() { add(kPopClip); }

@@ -45,6 +45,7 @@ private:
         uint8_t params[4];
     };
     Op& add(uint8_t kind);
+    Op& add(uint8_t kind, Color3B color, uint8_t opacity, BlendFunc blend);
 
     std::vector<Op> ops_;
 };
