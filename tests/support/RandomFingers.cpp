@@ -10,6 +10,7 @@
 #include "engine/ui/MenuItem.h"
 #include "foundation/QBScrollView.h"
 #include "hall/CH_GetAllToppingDialog.h"
+#include "hall/CoinsDialog.h"
 #include "hall/CH_LevelUpDialog.h"
 #include "hall/CH_PrepareMaterialScene.h"
 #include "minigames/MiniGameLevel.h"
@@ -126,8 +127,17 @@ void RandomFingers::closeWhatCovers(engine::Scene* scene) {
         QBScrollView::removePopScrollView();
         frames_(30);
     }
-    if (CH_GetAllToppingDialog* dialog = findNode<CH_GetAllToppingDialog>(scene)) {
-        dialog->clickClose();
+    // The dialogs the fingers opened, each by its close button's selector.
+    for (int tries = 0; tries < 5; ++tries) {
+        if (CH_GetAllToppingDialog* dialog = findNode<CH_GetAllToppingDialog>(scene)) {
+            dialog->clickClose();
+        } else if (CoinsDialog* coins = findNode<CoinsDialog>(scene)) {
+            coins->clickClose(nullptr);
+        } else if (CH_LevelUpDialog* level = findNode<CH_LevelUpDialog>(scene)) {
+            level->closeAlertCallback(nullptr);
+        } else {
+            break;
+        }
         frames_(30);
     }
 }

@@ -28,8 +28,9 @@ public:
     // `events` touch events (and back keys) by fingers 1 and 2, checked after each; both
     // fingers are up again at the end.
     void play(int events);
-    // Back to `scene` as the running scene: a hub closed by its close button, anything else
-    // pushed over it popped; then a picker or a dialog over it closed. Nothing when the
+    // Back to `scene` as the running scene: a hub closed by its close button (its level
+    // pop-up first), anything else pushed over it popped; then a picker and the coin,
+    // level-up and topping dialogs over it closed. Nothing when the
     // fingers led on from the scene (it is no longer in the director's stack).
     void closeWhatCovers(engine::Scene* scene);
 

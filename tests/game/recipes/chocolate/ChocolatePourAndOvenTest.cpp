@@ -171,16 +171,33 @@ TEST_F(ChocolatePourAndOvenTest, TheOvensNextLeadsToTheMeltingStep) {
     EXPECT_TRUE(effectsLeftPlaying().empty());
 }
 
-TEST_F(ChocolatePourAndOvenTest, LeavingTheOvenMidRunStopsTheTick) {
-    auto* oven = openStep<Choc_BakeChocolateMixtureScene>(16);
-    ASSERT_NE(oven, nullptr);
-    turnSwitch(oven);
-    stepSeconds(1);
-    engine::Director::getInstance()->replaceScene(StepStandInScene::sceneNamed("elsewhere"));
-    stepSeconds(0.1);
-    EXPECT_TRUE(effectsLeftPlaying().empty());
-    const int ticks = plays("time_count.mp3");
-    stepSeconds(3);
-    EXPECT_EQ(plays("time_count.mp3"), ticks);
-    EXPECT_EQ(plays("oven_end.mp3"), 0);
+TEST_F(ChocolatePourAndOvenTest, LeavingMidPourOrMidRunStopsTheRepeatingSound) {
+    struct Row {
+        const char* name;
+        const char* sound;
+    };
+    for (const Row& row : {Row{"the mould pour", "pour_water.mp3"}, Row{"the oven", "time_count.mp3"}}) {
+        SCOPED_TRACE(row.name);
+        startOver();
+        if (std::string(row.sound) == "pour_water.mp3") {
+            auto* pour = openStep<Choc_PourChocolateMixtureScene>(16);
+            ASSERT_NE(pour, nullptr);
+            ASSERT_TRUE(stepUntil([&] { return pour->getStage() == PourStage::Waiting; }, 1));
+            tapNode(pour->getBowlSprite());
+            ASSERT_TRUE(stepUntil([&] { return pour->getStage() == PourStage::Pouring; }, 1.5));
+        } else {
+            auto* oven = openStep<Choc_BakeChocolateMixtureScene>(16);
+            ASSERT_NE(oven, nullptr);
+            turnSwitch(oven);
+        }
+        stepSeconds(1);
+        ASSERT_FALSE(effectsLeftPlaying().empty());
+        engine::Director::getInstance()->replaceScene(StepStandInScene::sceneNamed("elsewhere"));
+        stepSeconds(0.1);
+        EXPECT_TRUE(effectsLeftPlaying().empty());
+        const int played = plays(row.sound);
+        stepSeconds(5);
+        EXPECT_EQ(plays(row.sound), played);
+        EXPECT_EQ(plays("oven_end.mp3"), 0);
+    }
 }
