@@ -10,6 +10,7 @@
 #include "hall/CS_BloodTestScene.h"
 #include "hall/StartScene.h"
 #include "jni/EngineHostFrame.h"
+#include "minigames/MiniGameCardMemoryLayer.h"
 #include "minigames/MiniGameFindDiffScene.h"
 #include "minigames/MiniGameIdSwitch.h"
 #include "minigames/MiniGameMainPage.h"
@@ -112,6 +113,7 @@ void EngineHost::showStartScreen(StartScreen screen) {
         case StartScreen::CakeChooser: scene = CK_SelectCakeScene::scene(); break;
         case StartScreen::Sorting: pushOverMiniGameHub(MiniGameSortingScene::scene()); return;
         case StartScreen::OddPicture: pushOverMiniGameHub(MiniGameFindDiffScene::scene()); return;
+        case StartScreen::CardMemory: pushOverMiniGameHub(MiniGameCardMemoryLayer::scene()); return;
     }
     if (!scene) return;
     engine::Director* director = engine::Director::getInstance();

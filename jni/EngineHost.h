@@ -37,8 +37,15 @@ public:
     // Screens a desktop session can start on instead of the start scene; no screen of the
     // game leads to them but the test menu. The mini-games from Sorting on have no hub id:
     // only their scene factories open them.
-    enum class StartScreen { TestMenu = 0, Microscope = 1, CakeChooser = 2, Sorting = 3, OddPicture = 4 };
-    static constexpr StartScreen kLastStartScreen = StartScreen::OddPicture;
+    enum class StartScreen {
+        TestMenu = 0,
+        Microscope = 1,
+        CakeChooser = 2,
+        Sorting = 3,
+        OddPicture = 4,
+        CardMemory = 5,
+    };
+    static constexpr StartScreen kLastStartScreen = StartScreen::CardMemory;
     // Replaces the running scene, at once, with `screen`; runs it first when there is no
     // scene yet. After the launch, so the start-up is the phone's own. A mini-game is
     // pushed over the hub, which is pushed over the running scene, as the hub leaves them.

@@ -41,8 +41,8 @@ engine::Scene* MiniGamePlayLayer::finishBottomLayerScene(engine::Scene* scene, e
     return scene;
 }
 
-void MiniGamePlayLayer::addTopBar(engine::Scene* scene, int z, int seconds) {
-    if (MiniGameCommomBgLayer* bar = MiniGameCommomBgLayer::creatUILayer(true, seconds)) {
+void MiniGamePlayLayer::addTopBar(engine::Scene* scene, int z, int seconds, bool showTimer) {
+    if (MiniGameCommomBgLayer* bar = MiniGameCommomBgLayer::creatUILayer(showTimer, seconds)) {
         uiLayer = bar;
         scene->addChild(bar, z);
     }

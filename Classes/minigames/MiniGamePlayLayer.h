@@ -54,9 +54,9 @@ protected:
     // backdrop: the top bar at z 5, the game at z 0, `bottomLayer` anchored to the middle
     // bottom at z 2, then the count-down. Returns `scene`.
     engine::Scene* finishBottomLayerScene(engine::Scene* scene, engine::Layer* bottomLayer);
-    // The top bar (clock starting at `seconds`) on `scene` at `z`, fed by this game's
-    // clock (nothing when it cannot be built).
-    void addTopBar(engine::Scene* scene, int z, int seconds = 45);
+    // The top bar (with a clock starting at `seconds`, unless `showTimer` is false) on
+    // `scene` at `z`, fed by this game (nothing when it cannot be built).
+    void addTopBar(engine::Scene* scene, int z, int seconds = 45, bool showTimer = true);
 
     // One frame of the clock without its end: true on the last frame.
     bool advanceClock();

@@ -4,6 +4,7 @@
 
 #include "HubGamePlayers.h"
 
+class MiniGameCardMemoryLayer;
 class MiniGameFindDiffScene;
 class MiniGameSortingScene;
 
@@ -17,5 +18,8 @@ void playSortingFrame(MiniGameSortingScene* game, const Swipe& swipe);
 
 // A tap on the odd picture whenever no pick pauses the grid.
 void playFindDiffFrame(MiniGameFindDiffScene* game, const TapNode& tap);
+
+// With a perfect memory: the two face-down cards of one type whenever no pair turns.
+void playCardMemoryFrame(MiniGameCardMemoryLayer* game, const TapNode& tap);
 
 }  // namespace minigame_testing

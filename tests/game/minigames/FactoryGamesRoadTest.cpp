@@ -8,6 +8,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "jni/EngineHost.h"
+#include "minigames/MiniGameCardMemoryLayer.h"
 #include "minigames/MiniGameFindDiffScene.h"
 #include "minigames/MiniGamePlayLayer.h"
 #include "minigames/MiniGameSortingScene.h"
@@ -33,6 +34,7 @@ protected:
         minigame_testing::TapNode tap = [this](const engine::Node* node) { tapNode(node); };
         if (auto* sorting = dynamic_cast<MiniGameSortingScene*>(game)) minigame_testing::playSortingFrame(sorting, swipe);
         if (auto* odd = dynamic_cast<MiniGameFindDiffScene*>(game)) minigame_testing::playFindDiffFrame(odd, tap);
+        if (auto* cards = dynamic_cast<MiniGameCardMemoryLayer*>(game)) minigame_testing::playCardMemoryFrame(cards, tap);
     }
     minigame_testing::Swipe swipe = [this](float dx) {
         input().touchDown(engine::Point(160, 200));
@@ -62,6 +64,7 @@ TEST_F(MiniGameTest, TheHostStartsOnTheGamesWithoutAnIdOverTheHub) {
     } cases[] = {
         {EngineHost::StartScreen::Sorting, [](engine::Node* n) { return findNode<MiniGameSortingScene>(n) != nullptr; }},
         {EngineHost::StartScreen::OddPicture, [](engine::Node* n) { return findNode<MiniGameFindDiffScene>(n) != nullptr; }},
+        {EngineHost::StartScreen::CardMemory, [](engine::Node* n) { return findNode<MiniGameCardMemoryLayer>(n) != nullptr; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.screen));
@@ -78,7 +81,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FactoryGame{"Sorting", &MiniGameSortingScene::scene, MiniGameSortingScene::kHighScoreKey,
                                 [](int s) { return static_cast<int>(static_cast<float>(s) * 0.4f); }},
                     FactoryGame{"FindDiff", &MiniGameFindDiffScene::scene, MiniGameFindDiffScene::kHighScoreKey,
-                                [](int s) { return s; }}),
+                                [](int s) { return s; }},
+                    FactoryGame{"CardMemory", &MiniGameCardMemoryLayer::scene, MiniGameCardMemoryLayer::kHighScoreKey,
+                                [](int s) { return s > 9 ? s / 2 : 5; }}),
     [](const testing::TestParamInfo<FactoryGame>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,12 +1,20 @@
 // The host's cake-pop script, replayed here from the start scene at the host's window size
 // (480 x 800) with the store the host test writes beforehand, a frame after every touch as
-// the host plays it: each screenshot must find the step it names, and the purse is untouched.
+// the host plays it: each screenshot must find the step it names, and the store must end as
+// the host test expects (the reward in the purse, the cake made, its materials used up).
 #include "../common/HostScriptReplay.h"
 
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Surface.h"
+#include "engine/render/Texture2D.h"
+#include "foundation/QBUtilities.h"
+#include "hall/CH_CakeHallScene.h"
 #include "hall/CK_StartScene.h"
+#include "hall/CH_PrepareMaterialScene.h"
 #include "recipes/cakepop/NCP_BakeMaterialScene.h"
 #include "recipes/cakepop/NCP_DecorateScene.h"
 #include "recipes/cakepop/NCP_DipSauceScene.h"
+#include "recipes/cakepop/NCP_DisplayScene.h"
 #include "recipes/cakepop/NCP_FillMaterialScene.h"
 #include "recipes/cakepop/NCP_MakingJamScene.h"
 #include "recipes/cakepop/NCP_PrepareMakingJamScene.h"
@@ -32,12 +40,24 @@ protected:
             return cooking->getStage() == NCP_MakingJamScene::Stage::Done ? "np-cooked" : "np-cooking";
         if (auto* dip = running<NCP_DipSauceScene>())
             return dip->getNextItem() && dip->getNextItem()->isVisible() ? "np-dipped" : "np-dip";
-        if (running<NCP_DecorateScene>()) return "np-decorate";
+        if (auto* decorate = running<NCP_DecorateScene>()) {
+            if (decorate->getStage() == NCP_DecorateScene::Stage::Finished) return "np-finished";
+            if (decorate->getStage() != NCP_DecorateScene::Stage::Decorating) return "np-decorate waiting";
+            return decorate->getPastedToppings().size() == 1 ? "np-decorated" : "np-decorate";
+        }
+        if (auto* display = running<NCP_DisplayScene>()) {
+            // The sprinkle's point, in the eating texture.
+            const bool bitten = display->getEatTexture()->getTexture()->getSurface().pixel(160, 221).a == 0;
+            if (!display->isBiting()) return "np-display";
+            return bitten ? "np-eaten" : "np-display biting";
+        }
+        if (running<CH_PrepareMaterialScene>()) return "the shop";
+        if (running<CH_CakeHallScene>()) return "np-hall";
         return "an unknown scene";
     }
 };
 
-TEST_F(CakePopHostScriptTest, EveryScreenshotShowsTheStepItNamesOnTheWayToDecorating) {
+TEST_F(CakePopHostScriptTest, EveryScreenshotShowsTheStepItNamesAndTheStoreEndsAsTheHostExpects) {
     const std::vector<std::string> script = testing_support::hostScriptLines("cakepop/play.txt");
     ASSERT_GT(script.size(), 40u);
     setFrameSize(480, 800);
@@ -53,8 +73,13 @@ TEST_F(CakePopHostScriptTest, EveryScreenshotShowsTheStepItNamesOnTheWayToDecora
     const std::vector<std::string> shots = replay(script, [this] { return runningStep(); });
     EXPECT_EQ(shots, (std::vector<std::string>{"np-batter", "np-stirred", "np-mould", "np-filled", "np-oven",
                                                "np-baked", "np-sauce", "np-sauced", "np-cooking", "np-cooked",
-                                               "np-dip", "np-dipped", "np-decorate"}));
-    EXPECT_EQ(coins(), 200);
+                                               "np-dip", "np-dipped", "np-decorate", "np-decorated", "np-finished",
+                                               "np-display", "np-eaten", "np-hall"}));
+    EXPECT_EQ(coins(), 200 + QBUtilities::getMaterialsNeedCoinsByCakeIndex(1));
+    EXPECT_TRUE(store().getBoolForKey("Cake_Made_02", false));
+    for (const char* key : {"Material_Count_01", "Material_Count_02", "Material_Count_03", "Material_Count_05",
+                            "Material_Count_08", "Material_Count_21"})
+        EXPECT_EQ(store().getIntegerForKey(key, -1), 0) << key;
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ final class EngineHost {
     /**
      * Replaces the running scene with a screen the game itself does not open first:
      * 0 the test menu (any recipe line's first step), 1 the microscope, 2 the six-cake chooser,
-     * 3 the sorting and 4 the odd-picture mini-game, each over the mini-game hub.
+     * 3 the sorting, 4 the odd-picture and 5 the card-memory mini-game, each over the hub.
      */
     static native void nativeShowStartScreen(int screen);
 

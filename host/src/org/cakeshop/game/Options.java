@@ -24,8 +24,8 @@ final class Options {
         "  --start SCREEN    start on test-menu, microscope or cake-chooser instead of the",
         "                    start screen; on minigame:N (N from 1 to 8): mini-game N's",
         "                    how-to-play page over the mini-game hub, as the hub's cell opens",
-        "                    it; or on sorting or odd-picture, mini-games without a hub id,",
-        "                    over the hub");
+        "                    it; or on sorting, odd-picture or card-memory, mini-games without",
+        "                    a hub id, over the hub");
 
     boolean headless;
     int width = 480;
@@ -41,7 +41,7 @@ final class Options {
     int startMiniGame;
 
     /** --start's names, in the library's numbering. */
-    static final java.util.List<String> START_SCREENS = java.util.List.of("test-menu", "microscope", "cake-chooser", "sorting", "odd-picture");
+    static final java.util.List<String> START_SCREENS = java.util.List.of("test-menu", "microscope", "cake-chooser", "sorting", "odd-picture", "card-memory");
     /** --start minigame:N takes the ids of the library's mini-game switch. */
     static final String MINI_GAME_PREFIX = "minigame:";
     static final int MINI_GAMES = 8;
