@@ -131,6 +131,31 @@ TEST_F(ChocolateDecorateTest, CellsThreeToEightOfEveryTabOfferTheToppingSetUntil
     }
 }
 
+TEST_F(ChocolateDecorateTest, BuyingTheSetFromALockedCellUnlocksTheNextGrid) {
+    const int price = cake()->getDecorationCoinssNum();
+    ASSERT_GT(price, 0);
+    ASSERT_LE(price, 100);
+    openTab(2);
+    tapNode(openCell(2, 4));
+    stepSeconds(0.4);
+    CH_GetAllToppingDialog* offer = running<CH_GetAllToppingDialog>();
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(toppingCount(decorate), 0);
+    engine::Sprite* buy = findByPicture(offer, "UiHall/ui_get_1.png");
+    ASSERT_NE(buy, nullptr);
+    tapNode(buy);
+    stepSeconds(0.4);
+    EXPECT_EQ(running<CH_GetAllToppingDialog>(), nullptr);
+    EXPECT_EQ(coins(), 100 - price);
+    EXPECT_TRUE(store().getBoolForKey(cake()->getDecorationKeyName().c_str(), false));
+    // The grid opened next has no lock, and cell 5 now places its topping.
+    openTab(2);
+    for (int i = 0; i < 8; ++i) EXPECT_FALSE(openCell(2, i)->isLocked) << i;
+    tapNode(openCell(2, 4));
+    stepSeconds(0.4);
+    EXPECT_NE(findByPicture(decorate->getCoverSprite(), "Chocolate/zl_sg_sg_5.png"), nullptr);
+}
+
 TEST_F(ChocolateDecorateTest, OnlyTheNewestToppingFollowsTheFinger) {
     pick(0, 0);
     KRTouchableSprite* first = decorate->getNewestTopping();

@@ -8,6 +8,7 @@
 
 #include "engine/audio/SoundCall.h"
 #include "engine/base/Geometry.h"
+#include "engine/scene/Director.h"
 #include "engine/ui/MenuItemImage.h"
 #include "foundation/CH_CakeInfo.h"
 #include "foundation/CH_CakeMaterialInfo.h"
@@ -15,6 +16,7 @@
 #include "hall/CH_CakeHallScene.h"
 #include "hall/CH_CommonTopToolBarLayer.h"
 #include "hall/CH_PrepareMaterialScene.h"
+#include "minigames/MiniGameMainPage.h"
 #include "recipes/common/MouldFillingStep.h"
 #include "recipes/common/RecipeStepScene.h"
 
@@ -140,6 +142,20 @@ protected:
         ASSERT_TRUE(stepUntil([&] { return shop->getToolBar()->getNextItem()->isVisible(); }, 3))
             << "shop: the owned materials did not complete the cake";
         tapNode(shop->getToolBar()->getNextItem());
+    }
+
+    // The mini-game hub opened by the step's gift button, `seconds` spent in it with none of
+    // the step's sounds played, closed by popping back to the step.
+    void visitHub(RecipeStepScene* step, double seconds) {
+        tapNode(step->getTopToolBar()->getGiftItem());
+        ASSERT_TRUE(stepUntil([&] { return MiniGameMainPage::pageOf(runningScene()) != nullptr; }, 2))
+            << "the gift button did not open the hub";
+        const int plays = static_cast<int>(sound().callsOf(engine::SoundCall::Kind::PlayEffect).size());
+        stepSeconds(seconds);
+        EXPECT_EQ(static_cast<int>(sound().callsOf(engine::SoundCall::Kind::PlayEffect).size()), plays)
+            << "the step's sounds went on under the hub";
+        engine::Director::getInstance()->popScene();
+        ASSERT_TRUE(stepUntil([&] { return running<RecipeStepScene>() == step; }, 1));
     }
 
     // Presses the step's own Next once it exists and is visible.

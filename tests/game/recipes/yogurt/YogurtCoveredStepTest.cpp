@@ -3,29 +3,11 @@
 // on where they stopped after it.
 #include "YogurtPlay.h"
 
-#include "engine/scene/Director.h"
-#include "hall/CH_CommonTopToolBarLayer.h"
-#include "minigames/MiniGameMainPage.h"
-
 #include <functional>
 
 namespace {
 
-class YogurtCoveredStepTest : public recipes_test::YogurtPlayTest {
-protected:
-    // The hub opened by the gift button, `seconds` spent in it, closed by popping.
-    void visitHub(LineStepScene* step, double seconds) {
-        tapNode(step->getTopToolBar()->getGiftItem());
-        ASSERT_TRUE(stepUntil([&] { return MiniGameMainPage::pageOf(runningScene()) != nullptr; }, 2))
-            << "the gift button did not open the hub";
-        const int plays = static_cast<int>(sound().callsOf(engine::SoundCall::Kind::PlayEffect).size());
-        stepSeconds(seconds);
-        EXPECT_EQ(static_cast<int>(sound().callsOf(engine::SoundCall::Kind::PlayEffect).size()), plays)
-            << "the step's sounds went on under the hub";
-        director().popScene();
-        ASSERT_TRUE(stepUntil([&] { return running<LineStepScene>() == step; }, 1));
-    }
-};
+class YogurtCoveredStepTest : public recipes_test::YogurtPlayTest {};
 
 TEST_F(YogurtCoveredStepTest, TheStoveAndTheDispensingWaitUnderTheHub) {
     struct Case {
