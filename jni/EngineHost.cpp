@@ -6,15 +6,20 @@
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "hall/CK_StartScene.h"
 #include "hall/CS_BloodTestScene.h"
 #include "hall/StartScene.h"
 #include "jni/EngineHostFrame.h"
+#include "minigames/MiniGameBoxScene.h"
 #include "minigames/MiniGameCardMemoryLayer.h"
+#include "minigames/MiniGameCommomPopLayer.h"
 #include "minigames/MiniGameFindDiffScene.h"
 #include "minigames/MiniGameIdSwitch.h"
+#include "minigames/MiniGameJumpScene.h"
 #include "minigames/MiniGameMainPage.h"
 #include "minigames/MiniGameSortingScene.h"
+#include "minigames/MiniGameWhackBooLayer.h"
 #include "recipes/cheesecake/CK_SelectCakeScene.h"
 
 #include <cmath>
@@ -114,6 +119,17 @@ void EngineHost::showStartScreen(StartScreen screen) {
         case StartScreen::Sorting: pushOverMiniGameHub(MiniGameSortingScene::scene()); return;
         case StartScreen::OddPicture: pushOverMiniGameHub(MiniGameFindDiffScene::scene()); return;
         case StartScreen::CardMemory: pushOverMiniGameHub(MiniGameCardMemoryLayer::scene()); return;
+        case StartScreen::Jumper: pushOverMiniGameHub(MiniGameJumpScene::scene()); return;
+        case StartScreen::Whack: pushOverMiniGameHub(MiniGameWhackBooLayer::scene()); return;
+        case StartScreen::BoxDraw: pushOverMiniGameHub(MiniGameBoxScene::scene(3)); return;
+        case StartScreen::PropOffer: {
+            engine::Director* director = engine::Director::getInstance();
+            if (director->getSceneCount() == 0) director->runWithScene(CK_StartScene::scene());
+            // No screen makes a prop yet; the offer is shown for none.
+            if (engine::Scene* running = director->getTopScene())
+                running->addChild(MiniGameCommomPopLayer::scene(nullptr), 10);
+            return;
+        }
     }
     if (!scene) return;
     engine::Director* director = engine::Director::getInstance();

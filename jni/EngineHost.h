@@ -36,7 +36,8 @@ public:
     bool isRunning() const;
     // Screens a desktop session can start on instead of the start scene; no screen of the
     // game leads to them but the test menu. The mini-games from Sorting on have no hub id:
-    // only their scene factories open them.
+    // only their scene factories open them; they open over the hub, as a hub's game does, so
+    // that their result returns to one.
     enum class StartScreen {
         TestMenu = 0,
         Microscope = 1,
@@ -44,8 +45,12 @@ public:
         Sorting = 3,
         OddPicture = 4,
         CardMemory = 5,
+        Jumper = 6,
+        Whack = 7,
+        PropOffer = 8,  // the tool-locked pop-up over the start scene
+        BoxDraw = 9,    // the prize draw of three boxes
     };
-    static constexpr StartScreen kLastStartScreen = StartScreen::CardMemory;
+    static constexpr StartScreen kLastStartScreen = StartScreen::BoxDraw;
     // Replaces the running scene, at once, with `screen`; runs it first when there is no
     // scene yet. After the launch, so the start-up is the phone's own. A mini-game is
     // pushed over the hub, which is pushed over the running scene, as the hub leaves them.

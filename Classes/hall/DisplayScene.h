@@ -56,7 +56,7 @@ public:
     void replayClickCallBack(engine::Ref* sender);
     // Nothing calls these: a share button placed beside Mail but in no menu, and the
     // home-screen shortcut request.
-    void shareClickCallBack(engine::Ref* sender) {}
+    void shareClickCallBack(engine::Ref*) {}
     void addToScreen();
     engine::MenuItemImage* getShareItem() const { return shareItem.get(); }
 

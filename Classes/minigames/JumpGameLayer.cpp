@@ -15,7 +15,7 @@
 #include "minigames/MiniGameUtil.h"
 
 #include <algorithm>
-#include <string>
+#include <cstdio>
 
 namespace {
 float uniform() { return static_cast<float>(engine::Random::lrand48()) / 2147483648.0f; }
@@ -92,8 +92,9 @@ void JumpGameLayer::addClouds() {
     const int clouds = createRandomInt(2, 4);
     float y = 0.5f * H;
     for (int n = 0; n < clouds; ++n) {
-        const std::string picture = "yun" + std::to_string(createRandomInt(2, 4)) + ".png";
-        GameElement* cloud = GameElement::create(this, picture.c_str(), true);
+        char picture[16];
+        std::snprintf(picture, sizeof picture, "yun%d.png", createRandomInt(2, 4));
+        GameElement* cloud = GameElement::create(this, picture, true);
         if (!cloud) continue;
         const float x = uniform() * W * 0.4f + 0.3f * W;
         y += uniform() * 0.5f * H + cloud->pictureSprite->getContentSize().height;
@@ -147,8 +148,9 @@ void JumpGameLayer::InitOneMatrix(int k) {
     for (int o = 0; o < matrixWidth[k]; ++o) {
         for (int i = 0; i < matrixHeight[k]; ++i) {
             if (cells[o * matrixHeight[k] + i] != 1) continue;
-            const std::string picture = "d" + std::to_string(createRandomInt(1, 16)) + ".png";
-            GameElement* prop = GameElement::create(this, picture.c_str(), false);
+            char picture[16];
+            std::snprintf(picture, sizeof picture, "d%d.png", createRandomInt(1, 16));
+            GameElement* prop = GameElement::create(this, picture, false);
             if (!prop) continue;
             const float y = y0 + static_cast<float>(o) * (gy + c.height);
             prop->setPosition(x0 + static_cast<float>(i) * (gx + c.width) + static_cast<float>(o) * shift * c.width, y);

@@ -2,6 +2,7 @@
 // 2:3 and a 9:16 window: batter, mould, oven, both sauce scenes, the dip, a sprinkle pasted on
 // the pops, the reward, a bite in bite mode, Done and back in the hall; then the purse, the
 // made-cake key and the use of the materials.
+#include "../common/RandomRoad.h"
 #include "PopDecoratePlay.h"
 #include "PopMakingPlay.h"
 
@@ -21,6 +22,7 @@ namespace {
 
 class CakePopRoadTest : public recipes_test::PopMakingMovesTest,
                         public recipes_test::PopDecorateMovesTest,
+                        public recipes_test::RandomRoadTest,
                         public ::testing::WithParamInterface<recipes_test::Window> {
 protected:
     template <class Step>
@@ -82,6 +84,31 @@ TEST_P(CakePopRoadTest, FromTheOrderToTheDisplayAndBackToTheHallByHand) {
     EXPECT_TRUE(store().getBoolForKey(pop->getMakeKeyName().c_str(), false));
     for (const auto& [key, n] : uses) EXPECT_EQ(store().getIntegerForKey(key.c_str(), -1), 9 - n) << key;
     EXPECT_EQ(GameSharedService::getGameInstance()->cakeType, 1);
+}
+
+// The same road with two more fingers playing at random on every step after the first before
+// it is played (see RandomRoad.h); the decorate step is finished without a topping of its own.
+TEST_P(CakePopRoadTest, WithTwoFingersAtRandomOnEveryStepTheRoadStillLeadsOn) {
+    setFrameSize(GetParam().width, GetParam().height);
+    ASSERT_NO_FATAL_FAILURE(orderAndShop(2));
+    const std::vector<recipes_test::RoadStep> steps = {
+        {[&] { return running<NCP_PrepareMakingScene>() != nullptr; },
+         [&] { playBatter(running<NCP_PrepareMakingScene>()); }, false, false},
+        {[&] { return running<NCP_FillMaterialScene>() != nullptr; },
+         [&] { playMould(running<NCP_FillMaterialScene>()); }},
+        {[&] { return running<NCP_BakeMaterialScene>() != nullptr; },
+         [&] { playOven(running<NCP_BakeMaterialScene>()); }},
+        {[&] { return running<NCP_PrepareMakingJamScene>() != nullptr; },
+         [&] { playSauceMixing(running<NCP_PrepareMakingJamScene>()); }},
+        {[&] { return running<NCP_MakingJamScene>() != nullptr; },
+         [&] { playCooking(running<NCP_MakingJamScene>()); }},
+        {[&] { return running<NCP_DipSauceScene>() != nullptr; }, [&] { watchDip(running<NCP_DipSauceScene>()); }},
+        {[&] { return running<NCP_DecorateScene>() != nullptr; }, [&] { finishPops(running<NCP_DecorateScene>()); },
+         true},
+        {[&] { return running<NCP_DisplayScene>() != nullptr; }, nullptr},
+    };
+    walkWithRandomFingers(steps, 0xCA4E0000u + static_cast<unsigned>(GetParam().height));
+    EXPECT_NE(running<NCP_DisplayScene>(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, CakePopRoadTest,

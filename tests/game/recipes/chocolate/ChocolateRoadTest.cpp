@@ -7,7 +7,7 @@
 // key and the materials' counts in the store as the finished cake leaves them.
 #include "ChocolateFinishPlay.h"
 #include "ChocolatePlay.h"
-#include "RandomFingers.h"
+#include "../common/RandomRoad.h"
 
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
@@ -19,7 +19,6 @@
 #include "hall/DisplayScene.h"
 
 #include <array>
-#include <functional>
 #include <map>
 #include <ostream>
 #include <string>
@@ -47,6 +46,7 @@ const ChocolateCake kCakes[] = {
 
 class ChocolateRoadTest : public recipes_test::ChocolatePlayTest,
                           public recipes_test::ChocolateFinishPlayTest,
+                          public recipes_test::RandomRoadTest,
                           public ::testing::WithParamInterface<ChocolateCake> {
 protected:
     // How many units of each material key the cake's list uses.
@@ -130,72 +130,26 @@ TEST_P(ChocolateRoadTest, FromTheOrderToTheDisplayAndBackToTheHall) {
     EXPECT_EQ(game->chocolateTaste, 0);
 }
 
-// The same road with two more fingers playing at random on every step after the first before
-// it is played:
-// after every event the director keeps a scene and the purse drops only by a purchase; then
-// what they opened over the step closes, and the step still leads on when it is played (a
-// Next they brought out, or pressed, leads on too).
+// The same road with two more fingers playing at random on every step after the batter (the
+// line's first step) before it is played (see RandomRoad.h).
 TEST_P(ChocolateRoadTest, WithTwoFingersAtRandomOnEveryStepTheRoadStillLeadsOn) {
     const ChocolateCake& cake = GetParam();
     ASSERT_NO_FATAL_FAILURE(orderAndShop(cake.cakeType));
-    testing_support::RandomFingers fingers(input(), [this](int frames) { step(frames); },
-                                           0xC40C0000u + static_cast<unsigned>(cake.cakeType));
-    // The road's steps in order, by what runs; the last is the display scene.
-    const std::function<bool()> runs[] = {
-        [&] { return running<Choc_MakeMixtureScene>() != nullptr; },
-        [&] { return running<Choc_PourChocolateMixtureScene>() != nullptr; },
-        [&] { return running<Choc_BakeChocolateMixtureScene>() != nullptr; },
-        [&] { return running<Choc_SelectTasteToBoilScene>() != nullptr; },
-        [&] { return running<Choc_PourChocolateJamOnCake>() != nullptr; },
-        [&] { return running<Choc_DecorateScene>() != nullptr; },
-        [&] { return running<DisplayScene>() != nullptr; },
+    const std::vector<recipes_test::RoadStep> steps = {
+        {[&] { return running<Choc_MakeMixtureScene>() != nullptr; },
+         [&] { playBatter(running<Choc_MakeMixtureScene>(), cake.tools, cake.byTouch); }, false, false},
+        {[&] { return running<Choc_PourChocolateMixtureScene>() != nullptr; },
+         [&] { playPour(running<Choc_PourChocolateMixtureScene>(), cake.byTouch); }},
+        {[&] { return running<Choc_BakeChocolateMixtureScene>() != nullptr; },
+         [&] { playOven(running<Choc_BakeChocolateMixtureScene>()); }},
+        {[&] { return running<Choc_SelectTasteToBoilScene>() != nullptr; }, [&] { meltChocolate(); }},
+        {[&] { return running<Choc_PourChocolateJamOnCake>() != nullptr; }, [&] { pourGlaze(!cake.byTouch); }},
+        {[&] { return running<Choc_DecorateScene>() != nullptr; },
+         [&] { decorateAndFinish((cake.cakeType - 16) % 4, engine::Point(200, 190)); }},
+        {[&] { return running<DisplayScene>() != nullptr; }, nullptr},
     };
-    const int last = static_cast<int>(std::size(runs)) - 1;
-    const auto runningIndex = [&] {
-        if (inTransition()) return -1;
-        for (int i = 0; i <= last; ++i)
-            if (runs[i]()) return i;
-        return -1;
-    };
-    const auto play = [&](int i) {
-        switch (i) {
-            case 0: return playBatter(running<Choc_MakeMixtureScene>(), cake.tools, cake.byTouch);
-            case 1: return playPour(running<Choc_PourChocolateMixtureScene>(), cake.byTouch);
-            case 2: return playOven(running<Choc_BakeChocolateMixtureScene>());
-            case 3: return meltChocolate();
-            case 4: return pourGlaze(!cake.byTouch);
-            default: break;
-        }
-        auto* decorate = running<Choc_DecorateScene>();
-        if (decorate->getStage() == CK_OrnamentCakeScene::Stage::Decorating) {
-            return decorateAndFinish((cake.cakeType - 16) % 4, engine::Point(200, 190));
-        }
-        // The fingers pressed Next already: the reward, then OK.
-        ASSERT_TRUE(stepUntil([&] { return decorate->getStage() == CK_OrnamentCakeScene::Stage::Finished; }, 6))
-            << "decorate: the reward never arrived";
-        stepSeconds(0.3);
-        pressFinishOk(decorate);
-    };
-
-    int at = -1;
-    for (;;) {
-        const int left = at;
-        ASSERT_TRUE(stepUntil([&] { return (at = runningIndex()) > left; }, 3))
-            << "the road stops after step " << left << " at " << runningIndex();
-        if (at == last) break;
-        SCOPED_TRACE("cake type " + std::to_string(cake.cakeType) + ", step " + std::to_string(at));
-        // The batter, the line's first step, has its random fingers in the test menu's test.
-        if (at > 0) {
-            engine::RefPtr<engine::Scene> stepScene(runningScene());
-            ASSERT_NO_FATAL_FAILURE(fingers.play(60));
-            ASSERT_NO_FATAL_FAILURE(fingers.closeWhatCovers(stepScene.get()));
-            if (runningIndex() != at) continue;
-        }
-        auto* layer = running<RecipeStepScene>();
-        if (at != 5 && layer && pressNext(layer, 5)) continue;
-        ASSERT_NO_FATAL_FAILURE(play(at)) << "cake type " << cake.cakeType << ": the road stops at step " << at;
-    }
-    EXPECT_NE(running<DisplayScene>(), nullptr);
+    walkWithRandomFingers(steps, 0xC40C0000u + static_cast<unsigned>(cake.cakeType));
+    EXPECT_NE(running<DisplayScene>(), nullptr) << "cake type " << cake.cakeType;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryChocolateCake, ChocolateRoadTest, ::testing::ValuesIn(kCakes));

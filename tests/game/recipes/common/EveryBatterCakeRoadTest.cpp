@@ -6,6 +6,7 @@
 #include "../donut/DonutPlay.h"
 #include "../fruitcake/FruitCakePlay.h"
 #include "../icecreamcake/IceCreamPlay.h"
+#include "RandomRoad.h"
 
 #include "engine/scene/Scene.h"
 #include "engine/ui/Menu.h"
@@ -31,7 +32,6 @@
 #include "recipes/icecreamcake/IC_ChargingHandleScene.h"
 #include "recipes/icecreamcake/IC_DisplayScene.h"
 #include "recipes/icecreamcake/IC_OrnamentCakeScene.h"
-#include "RandomFingers.h"
 
 #include <ostream>
 #include <string>
@@ -80,6 +80,7 @@ class EveryBatterCakeRoadTest : public recipes_test::CupcakePlayTest,
                                 public recipes_test::DonutPlayTest,
                                 public recipes_test::FruitCakePlayTest,
                                 public recipes_test::IceCreamPlayTest,
+                                public recipes_test::RandomRoadTest,
                                 public ::testing::WithParamInterface<Road> {
 protected:
     // The step the running scene is, by its class (or the stand-in's name); empty during a
@@ -112,18 +113,6 @@ protected:
         if (running<IC_FillingIceCreamScene>()) return "IC_FillingIceCreamScene";
         if (running<IC_ColdstoreScene>()) return "IC_ColdstoreScene";
         return "an unknown scene";
-    }
-
-    // The scene the last Next led to from `left`, once it has come in.
-    std::string stepAfter(const std::string& left) {
-        std::string step;
-        stepUntil(
-            [&] {
-                step = runningStep();
-                return !step.empty() && step != left && step != "an unknown scene";
-            },
-            3);
-        return step;
     }
 
     void playStep(const std::string& step) {
@@ -210,7 +199,15 @@ TEST_P(EveryBatterCakeRoadTest, FromTheOrderToTheDisplay) {
 
     std::vector<std::string> played;
     for (const std::string& expected : road.steps) {
-        const std::string step = stepAfter(played.empty() ? "" : played.back());
+        // The scene the last Next led to, once it has come in.
+        const std::string left = played.empty() ? "" : played.back();
+        std::string step;
+        stepUntil(
+            [&] {
+                step = runningStep();
+                return !step.empty() && step != left && step != "an unknown scene";
+            },
+            3);
         ASSERT_EQ(step, expected) << "cake type " << road.cakeType << ": the road stops after "
                                   << (played.empty() ? std::string("the shop") : played.back());
         if (&expected == &road.steps.back()) break;
@@ -229,42 +226,16 @@ TEST_P(EveryBatterCakeRoadTest, FromTheOrderToTheDisplay) {
         << "cake type " << road.cakeType << ": Done on the display did not return to the hall";
 }
 
-// The same roads with two more fingers playing at random on every step before it is played:
-// after every event the director still has a scene and the purse has not dropped; then the
-// fingers lift, what they opened over the step is closed, and the step, played as a child
-// plays it, still leads on (a Next they pressed already leads on too).
+// The same roads with two more fingers playing at random on every step before it is played
+// (see RandomRoad.h).
 TEST_P(EveryBatterCakeRoadTest, WithTwoFingersAtRandomOnEveryStepTheRoadStillLeadsOn) {
     const Road& road = GetParam();
     orderAndShop(road.cakeType);
     ASSERT_FALSE(HasFatalFailure()) << "cake type " << road.cakeType << ": the road stops before its first step";
-    testing_support::RandomFingers fingers(input(), [this](int frames) { step(frames); },
-                                           0x5EED0000u + static_cast<unsigned>(road.cakeType));
-
-    std::string left;
-    for (std::size_t i = 0; i < road.steps.size(); ++i) {
-        const std::string step = stepAfter(left);
-        // A random press may have ended the step already: the road goes on from where it is.
-        while (i < road.steps.size() && road.steps[i] != step) ++i;
-        ASSERT_LT(i, road.steps.size()) << "cake type " << road.cakeType << ": the road stops after "
-                                        << (left.empty() ? std::string("the shop") : left) << " at " << step;
-        if (i + 1 == road.steps.size()) break;
-        SCOPED_TRACE("cake type " + std::to_string(road.cakeType) + ", " + step);
-        engine::RefPtr<engine::Scene> stepScene(runningScene());
-        ASSERT_NO_FATAL_FAILURE(fingers.play(60));
-        ASSERT_NO_FATAL_FAILURE(fingers.closeWhatCovers(stepScene.get()));
-        // The fingers may have played part of the step or all of it: its Next, once it
-        // shows, leads on; otherwise the step is played from where it stands. A decorate
-        // step's Next is there from the start: it is always played.
-        auto* layer = running<RecipeStepScene>();
-        const bool decorate = running<CK_OrnamentCakeScene>() != nullptr;
-        if (layer && !decorate && pressNext(layer, 5)) {
-            // its Next pressed
-        } else if (runningStep() == step) {
-            playStep(step);
-            ASSERT_FALSE(HasFatalFailure()) << "cake type " << road.cakeType << ": the road stops at " << step;
-        }
-        left = step;
-    }
+    std::vector<recipes_test::RoadStep> steps;
+    for (const std::string& name : road.steps)
+        steps.push_back({[this, name] { return runningStep() == name; }, [this, name] { playStep(name); }});
+    walkWithRandomFingers(steps, 0x5EED0000u + static_cast<unsigned>(road.cakeType));
     EXPECT_NE(running<DisplayScene>(), nullptr) << "cake type " << road.cakeType;
 }
 

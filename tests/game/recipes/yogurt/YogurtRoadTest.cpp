@@ -2,6 +2,7 @@
 // and decorating to its display scene and back to the hall, played with injected touches
 // and tilts only; then the purse, the made key and the materials used up.
 #include "YogurtPlay.h"
+#include "../common/RandomRoad.h"
 
 #include "foundation/CH_CakeInfo.h"
 #include "foundation/GameSharedService.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-class YogurtRoadTest : public recipes_test::YogurtPlayTest {};
+class YogurtRoadTest : public recipes_test::YogurtPlayTest, public recipes_test::RandomRoadTest {};
 
 TEST_F(YogurtRoadTest, FromTheOrderToTheDisplayAndBackByHand) {
     ASSERT_NO_FATAL_FAILURE(orderAndShop(7));
@@ -42,6 +43,22 @@ TEST_F(YogurtRoadTest, FromTheOrderToTheDisplayAndBackByHand) {
     tapNode(display->getDoneItem());
     ASSERT_NE(stepUntilRunning<CH_CakeHallScene>(2), nullptr) << "display: Done did not return to the hall";
     EXPECT_EQ(GameSharedService::getGameInstance()->yogurtTaste, 0);
+}
+
+// The same road with two more fingers playing at random on every step after the first before
+// it is played (see RandomRoad.h).
+TEST_F(YogurtRoadTest, WithTwoFingersAtRandomOnEveryStepTheRoadStillLeadsOn) {
+    ASSERT_NO_FATAL_FAILURE(orderAndShop(7));
+    const std::vector<recipes_test::RoadStep> steps = {
+        {[&] { return running<HeatMilkScene>() != nullptr; }, [&] { playHeatMilk(); }, false, false},
+        {[&] { return running<MakeMixtureScene>() != nullptr; }, [&] { playMixture(); }},
+        {[&] { return running<MakeYogurtMaterialScene>() != nullptr; }, [&] { playMachine(); }},
+        {[&] { return running<MakeYogurtSolidScene>() != nullptr; }, [&] { playDispensing(); }},
+        {[&] { return running<DecorateScene>() != nullptr; }, [&] { playDecorate(); }},
+        {[&] { return running<DisplayScene>() != nullptr; }, nullptr},
+    };
+    walkWithRandomFingers(steps, 0x7060A700u);
+    EXPECT_NE(running<DisplayScene>(), nullptr);
 }
 
 }  // namespace

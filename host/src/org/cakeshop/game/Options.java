@@ -24,8 +24,10 @@ final class Options {
         "  --start SCREEN    start on test-menu, microscope or cake-chooser instead of the",
         "                    start screen; on minigame:N (N from 1 to 8): mini-game N's",
         "                    how-to-play page over the mini-game hub, as the hub's cell opens",
-        "                    it; or on sorting, odd-picture or card-memory, mini-games without",
-        "                    a hub id, over the hub");
+        "                    it; on sorting, odd-picture, card-memory, jumper or whack,",
+        "                    mini-games without a hub id, or box-draw, the prop prize draw,",
+        "                    over the hub; or on prop-offer, the tool-locked pop-up over the",
+        "                    start screen");
 
     boolean headless;
     int width = 480;
@@ -41,7 +43,8 @@ final class Options {
     int startMiniGame;
 
     /** --start's names, in the library's numbering. */
-    static final java.util.List<String> START_SCREENS = java.util.List.of("test-menu", "microscope", "cake-chooser", "sorting", "odd-picture", "card-memory");
+    static final java.util.List<String> START_SCREENS = java.util.List.of("test-menu", "microscope", "cake-chooser",
+        "sorting", "odd-picture", "card-memory", "jumper", "whack", "prop-offer", "box-draw");
     /** --start minigame:N takes the ids of the library's mini-game switch. */
     static final String MINI_GAME_PREFIX = "minigame:";
     static final int MINI_GAMES = 8;
