@@ -20,6 +20,7 @@
 #include "minigames/MiniGameMainPage.h"
 #include "minigames/MiniGameSortingScene.h"
 #include "minigames/MiniGameWhackBooLayer.h"
+#include "recipes/brownie/Br_SelectTasteScene.h"
 #include "recipes/cheesecake/CK_SelectCakeScene.h"
 
 #include <cmath>
@@ -116,6 +117,7 @@ void EngineHost::showStartScreen(StartScreen screen) {
         case StartScreen::TestMenu: scene = StartScene::scene(); break;
         case StartScreen::Microscope: scene = CS_BloodTestScene::scene(); break;
         case StartScreen::CakeChooser: scene = CK_SelectCakeScene::scene(); break;
+        case StartScreen::BrownieTaste: scene = Br_SelectTasteScene::scene(); break;
         case StartScreen::Sorting: pushOverMiniGameHub(MiniGameSortingScene::scene()); return;
         case StartScreen::OddPicture: pushOverMiniGameHub(MiniGameFindDiffScene::scene()); return;
         case StartScreen::CardMemory: pushOverMiniGameHub(MiniGameCardMemoryLayer::scene()); return;

@@ -49,8 +49,9 @@ public:
         Whack = 7,
         PropOffer = 8,  // the tool-locked pop-up over the start scene
         BoxDraw = 9,    // the prize draw of three boxes
+        BrownieTaste = 10,  // the brownie's taste chooser, whose Next opens the melting step
     };
-    static constexpr StartScreen kLastStartScreen = StartScreen::BoxDraw;
+    static constexpr StartScreen kLastStartScreen = StartScreen::BrownieTaste;
     // Replaces the running scene, at once, with `screen`; runs it first when there is no
     // scene yet. After the launch, so the start-up is the phone's own. A mini-game is
     // pushed over the hub, which is pushed over the running scene, as the hub leaves them.

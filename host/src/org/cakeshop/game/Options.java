@@ -26,8 +26,8 @@ final class Options {
         "                    how-to-play page over the mini-game hub, as the hub's cell opens",
         "                    it; on sorting, odd-picture, card-memory, jumper or whack,",
         "                    mini-games without a hub id, or box-draw, the prop prize draw,",
-        "                    over the hub; or on prop-offer, the tool-locked pop-up over the",
-        "                    start screen");
+        "                    over the hub; on prop-offer, the tool-locked pop-up over the",
+        "                    start screen; or on brownie-taste, the brownie's taste chooser");
 
     boolean headless;
     int width = 480;
@@ -44,7 +44,7 @@ final class Options {
 
     /** --start's names, in the library's numbering. */
     static final java.util.List<String> START_SCREENS = java.util.List.of("test-menu", "microscope", "cake-chooser",
-        "sorting", "odd-picture", "card-memory", "jumper", "whack", "prop-offer", "box-draw");
+        "sorting", "odd-picture", "card-memory", "jumper", "whack", "prop-offer", "box-draw", "brownie-taste");
     /** --start minigame:N takes the ids of the library's mini-game switch. */
     static final String MINI_GAME_PREFIX = "minigame:";
     static final int MINI_GAMES = 8;
