@@ -6,6 +6,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/GLStandIns.h"
 #include "foundation/GameApplication.h"
+#include "jni/GameWiring.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ void gameRendererInit(int width, int height) {
     director->getGLView().setFrameSize(static_cast<float>(width), static_cast<float>(height));
     // Lives for the process, like the application it stands for.
     static GameApplication* const application = new GameApplication();
+    installGameWiring();
     application->run();
 }
 

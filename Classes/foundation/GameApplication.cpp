@@ -14,16 +14,21 @@
 #include "foundation/QBUtilities.h"
 #include "foundation/WVAD.h"
 #include "foundation/WVSpread.h"
-#include "hall/CK_StartScene.h"
 #include "foundation/GameNames.h"
 
 #include <cmath>
 #include <string>
 
 namespace {
+GameApplication::SceneFactory& firstSceneFactory() {
+    static GameApplication::SceneFactory factory = nullptr;
+    return factory;
+}
 constexpr int kFirstLaunchCoins = 80;
 constexpr int kFirstBonusNotificationSeconds = 3600;
 }  // namespace
+
+void GameApplication::setFirstSceneFactory(SceneFactory factory) { firstSceneFactory() = factory; }
 
 bool GameApplication::applicationDidFinishLaunching() {
     WVAD::loadAD();
@@ -40,7 +45,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     setUpSound();
     loadCatalogue();
 
-    engine::Director::getInstance()->runWithScene(CK_StartScene::scene());
+    if (firstSceneFactory()) engine::Director::getInstance()->runWithScene(firstSceneFactory()());
     return true;
 }
 

@@ -12,7 +12,15 @@
 #include "foundation/GameGlobals.h"
 #include "foundation/WVAD.h"
 #include "foundation/WVSpread.h"
-#include "minigames/MiniGameMainPage.h"
+
+namespace {
+QBIAPScene::MiniGameHubFactory& hubFactory() {
+    static QBIAPScene::MiniGameHubFactory factory = nullptr;
+    return factory;
+}
+}  // namespace
+
+void QBIAPScene::setMiniGameHubFactory(MiniGameHubFactory factory) { hubFactory() = factory; }
 
 bool QBIAPScene::init() {
     if (!QBKeyPadScence::init()) return false;
@@ -43,8 +51,8 @@ engine::MenuItemImage* QBIAPScene::addMiniGameButton(engine::Node* layer) {
 void QBIAPScene::showMiniGames(engine::Ref*) {
     WVAD::logFlurryEvent("MiniGamesFromGame");
     WVAD::logFlurryTimedEvent("MiniGames");
-    if (engine::Scene* hub = MiniGameMainPage::scene(4, false))
-        engine::Director::getInstance()->pushScene(hub);
+    if (!hubFactory()) return;
+    if (engine::Scene* hub = hubFactory()(4, false)) engine::Director::getInstance()->pushScene(hub);
 }
 
 void QBIAPScene::loadCommonCB() {

@@ -24,6 +24,7 @@
 namespace engine {
 class Node;
 class MenuItemImage;
+class Scene;
 }  // namespace engine
 
 class QBIAPScene : public QBKeyPadScence {
@@ -44,4 +45,9 @@ public:
     virtual void showCommonCB(float dt = 0);
 
     static constexpr float kCommonCBDelay = 0.8f;
+
+    // The mini-game hub lies above this layer of the game: the game hands its factory over
+    // at start-up. Without one the gift button opens nothing.
+    using MiniGameHubFactory = engine::Scene* (*)(int from, bool keepProp);
+    static void setMiniGameHubFactory(MiniGameHubFactory factory);
 };

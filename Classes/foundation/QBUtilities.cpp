@@ -21,7 +21,7 @@
 #include "foundation/QBScrollViewDelegate.h"
 #include "foundation/WVSharers.h"
 #include "foundation/WVSpread.h"
-#include "hall/HallDigitLabels.h"
+#include "foundation/HallDigitLabels.h"
 #include "foundation/GameNames.h"
 
 #include <algorithm>

@@ -28,7 +28,7 @@
 #include "hall/KR_BonusLayer.h"
 #include "hall/CH_PrepareMaterialScene.h"
 #include "hall/CK_StartScene.h"
-#include "hall/HallDigitLabels.h"
+#include "foundation/HallDigitLabels.h"
 #include "foundation/GameNames.h"
 
 #include <algorithm>

@@ -18,7 +18,7 @@
 #include "hall/CH_AddCoinsTipLayer.h"
 #include "hall/CH_CommonTopToolBarDelegate.h"
 #include "hall/CH_LevelUpDialog.h"
-#include "hall/HallDigitLabels.h"
+#include "foundation/HallDigitLabels.h"
 #include "foundation/GameNames.h"
 #include "minigames/MiniGameMainPage.h"
 

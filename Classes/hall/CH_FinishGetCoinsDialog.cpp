@@ -18,7 +18,7 @@
 #include "foundation/WVSpread.h"
 #include "hall/CH_FinishGetCoinsDialogDelegate.h"
 #include "hall/HallDialogFrame.h"
-#include "hall/HallDigitLabels.h"
+#include "foundation/HallDigitLabels.h"
 
 #include <string>
 

@@ -20,7 +20,7 @@
 #include "hall/CH_CoinsNotEnoughDialog.h"
 #include "hall/CH_GetAllToppingDelegate.h"
 #include "hall/HallDialogFrame.h"
-#include "hall/HallDigitLabels.h"
+#include "foundation/HallDigitLabels.h"
 
 #include <string>
 

@@ -19,7 +19,7 @@
 #include "foundation/QBUtilities.h"
 #include "hall/CH_CoinsNotEnoughDialog.h"
 #include "hall/HallDialogFrame.h"
-#include "hall/HallDigitLabels.h"
+#include "foundation/HallDigitLabels.h"
 #include "foundation/GameNames.h"
 #include "hall/KRLevelUpDialogDelegate.h"
 

@@ -34,7 +34,7 @@
 #include "hall/CH_CoinsNotEnoughDialog.h"
 #include "hall/CH_CommonTopToolBarLayer.h"
 #include "hall/CH_MaterialScrollView.h"
-#include "hall/HallDigitLabels.h"
+#include "foundation/HallDigitLabels.h"
 #include "hall/RecipeDispatch.h"
 
 #include <cstdio>

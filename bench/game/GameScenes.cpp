@@ -157,6 +157,8 @@ constexpr double kGameSettle = 6.0;
 
 }  // namespace
 
+engine::Scene* hubScene() { return hub(); }
+
 const std::vector<SceneCase>& sceneCases() {
     static const std::vector<SceneCase> cases = {
         {"start", &fresh, &CK_StartScene::scene, Entry::Replace, 2.0, false},

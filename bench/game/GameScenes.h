@@ -39,6 +39,9 @@ struct SceneCase {
 
 const std::vector<SceneCase>& sceneCases();
 
+// The mini-game hub as the hall opens it, to push over any screen.
+engine::Scene* hubScene();
+
 // The case's scene built and handed to the director, and the frame that switches to it
 // (not drawn). False when the scene could not be built.
 bool enterScene(const SceneCase& scene, bench::GameSession& session);

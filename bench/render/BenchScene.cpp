@@ -3,6 +3,7 @@
 #include "BenchScene.h"
 
 #include "engine/render/PixelMath.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Surface.h"
 #include "engine/render/SurfaceDrawContext.h"
 #include "engine/render/TexelMapping.h"
@@ -172,6 +173,20 @@ void BenchScene::drawFramePlain(engine::Surface& frame, float shift) const {
                        s.texture->getPixelsWide(), s.texture->getPixelsHigh());
     }
     frame.markChanged();
+}
+
+void BenchScene::addNodes(engine::Node& parent) const {
+    engine::Sprite* background = engine::Sprite::createWithTexture(background_.get());
+    background->setAnchorPoint(engine::Point(0, 0));
+    parent.addChild(background);
+    for (const BenchSprite& s : sprites_) {
+        engine::Sprite* sprite = engine::Sprite::createWithTexture(s.texture);
+        sprite->setPosition(s.position);
+        sprite->setRotation(-s.rotation);  // nodes turn clockwise
+        sprite->setColor(s.colour);
+        sprite->setOpacity(s.opacity);
+        parent.addChild(sprite);
+    }
 }
 
 void BenchScene::drawStroke(engine::SurfaceDrawContext& ctx, int dabs) const {

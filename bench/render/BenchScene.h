@@ -12,6 +12,10 @@
 
 #include <vector>
 
+namespace engine {
+class Node;
+}
+
 namespace bench {
 
 struct BenchSprite {
@@ -35,6 +39,8 @@ public:
     // quad, bilinear, tints applied to texel copies beforehand): the reference the
     // compositor's cost is compared against.
     void drawFramePlain(engine::Surface& frame, float shift = 0) const;
+    // The same layout as nodes under `parent` (design points), for the frame renderer.
+    void addNodes(engine::Node& parent) const;
     // Stamps `dabs` brush dabs along a curve into a 320 x 480 canvas.
     void drawStroke(engine::SurfaceDrawContext& canvas, int dabs) const;
 

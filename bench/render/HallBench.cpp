@@ -1,9 +1,10 @@
 // The real hall scene, drawn by the frame renderer while its customer jumps in: a fresh
 // hall every jump, so every timed frame shows the customer moving. Reports the heap the
 // hall's session held at its peak (what it added to the program's) and the frame cache's
-// share at the end.
+// share at the end, and the whole process's CPU per frame beside its wall time.
 #include "AllocationCounter.h"
 #include "GameSession.h"
+#include "ProcessClock.h"
 
 #include "engine/render/FootprintCache.h"
 #include "engine/scene/Director.h"
@@ -56,6 +57,7 @@ void hallFrame(benchmark::State& state, int width, int height) {
     for (int i = 0; i < 3; ++i) hall.step();
     bench::AllocationCount allocated{};
     bench::AllocationCount before = bench::allocationCount();
+    bench::ProcessClock clock;
     for (auto _ : state) {
         if (hall.jumpOver()) {
             state.PauseTiming();
@@ -65,9 +67,12 @@ void hallFrame(benchmark::State& state, int width, int height) {
             before = bench::allocationCount();
             state.ResumeTiming();
         }
+        clock.start();
         hall.step();
+        clock.stop();
     }
     add(allocated, bench::allocatedSince(before));
+    clock.report(state);
     bench::reportAllocations(state, allocated);
     state.counters["heap-peak-MiB"] = static_cast<double>(bench::heapPeak() - heapBefore) / kMiB;
     state.counters["cache-MiB"] = static_cast<double>(engine::FootprintCache::instance().bytes()) / kMiB;

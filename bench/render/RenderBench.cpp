@@ -1,13 +1,18 @@
 // Compositor cost per frame size, still and moving, beside a plain pixman loop of the same
 // frame, and per brush stroke. Every case starts with an empty footprint cache and reports
-// the allocations its frames made once steady.
+// the allocations its frames made once steady, and the whole process's CPU per frame.
 #include "AllocationCounter.h"
 #include "BenchScene.h"
+#include "GameSession.h"
+#include "ProcessClock.h"
 
 #include "engine/render/FootprintCache.h"
+#include "engine/render/FrameRenderer.h"
 #include "engine/render/RowWorkers.h"
 #include "engine/render/Surface.h"
 #include "engine/render/SurfaceDrawContext.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 
 #include <benchmark/benchmark.h>
 
@@ -41,11 +46,15 @@ void timeFrames(benchmark::State& state, Draw draw) {
         draw(++frameNumber);
     }
     const bench::AllocationCount before = bench::allocationCount();
+    bench::ProcessClock clock;
+    clock.start();
     for (auto _ : state) {
         cache.beginFrame();
         draw(++frameNumber);
         benchmark::ClobberMemory();
     }
+    clock.stop();
+    clock.report(state);
     bench::reportAllocations(state, bench::allocatedSince(before));
     engine::FootprintCache::instance().clear();
 }
@@ -88,6 +97,26 @@ void plainMovingFrame(benchmark::State& state, int width, int height) {
     });
 }
 
+// The same scene as nodes drawn by the frame renderer with nothing changing: what a still
+// screen costs once its first frame is drawn.
+void unchangedFrame(benchmark::State& state, int width, int height) {
+    bench::GameSession game(width, height);
+    engine::Scene* still = engine::Scene::create();
+    scene().addNodes(*still);
+    game.run(still);
+    for (int i = 0; i < kWarmUpFrames; ++i) game.step();
+    auto* renderer = static_cast<engine::FrameRenderer*>(engine::Director::getInstance()->getSceneRenderer());
+    const unsigned long reusedBefore = renderer ? renderer->getReusedFrames() : 0;
+    bench::ProcessClock clock;
+    clock.start();
+    for (auto _ : state) game.step();
+    clock.stop();
+    clock.report(state);
+    if (renderer)
+        state.counters["kept"] = benchmark::Counter(static_cast<double>(renderer->getReusedFrames() - reusedBefore),
+                                                    benchmark::Counter::kAvgIterations);
+}
+
 void brush(benchmark::State& state, int dabs) {
     engine::Surface canvas(320, 480);
     engine::SurfaceDrawContext ctx(canvas);
@@ -115,6 +144,10 @@ BENCHMARK_CAPTURE(movingFrame, 1080x1920, 1080, 1920)
 BENCHMARK_CAPTURE(plainMovingFrame, 1080x1920, 1080, 1920)
     ->Name("frame/1080x1920/moving/plain-pixman")
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(unchangedFrame, 480x800, 480, 800)->Name("frame/480x800/unchanged")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(unchangedFrame, 1080x1920, 1080, 1920)
+    ->Name("frame/1080x1920/unchanged")
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(brush, 200, 200)->Name("brush/200")->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

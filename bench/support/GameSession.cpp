@@ -12,6 +12,7 @@
 #include "foundation/CH_CakeMaterialInfo.h"
 #include "foundation/GameGlobals.h"
 #include "foundation/GameSharedService.h"
+#include "jni/GameWiring.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -21,6 +22,7 @@
 namespace bench {
 
 GameSession::GameSession(int width, int height) {
+    installGameWiring();
     char folder[] = "/tmp/game_bench_XXXXXX";
     if (mkdtemp(folder)) writable_ = std::string(folder) + "/";
     engine::FileUtils::instance().setAssetRoot(CAKE_ASSET_DIR);

@@ -1,8 +1,11 @@
-// ClippingNode: children are drawn over a copy of the target, the stencil into its own
-// scratch surface, and the copy's pixels replace the target's where the stencil passes.
+// ClippingNode: children are drawn over a copy of the clipped part of the target, the
+// stencil into a scratch surface of the same size, and the copy's pixels replace the
+// target's where the stencil passes.
 #include "engine/render/ClippingNode.h"
 
 #include "engine/platform/Log.h"
+#include "engine/render/ClipScratch.h"
+#include "engine/render/FrameRecorder.h"
 #include "engine/render/SurfaceDrawContext.h"
 
 #include <algorithm>
@@ -24,11 +27,6 @@ bool finiteRect(const Rect& r) {
     return std::isfinite(r.origin.x) && std::isfinite(r.origin.y) && std::isfinite(r.size.width) &&
            std::isfinite(r.size.height) && std::fabs(r.origin.x) < 1e7f && std::fabs(r.origin.y) < 1e7f &&
            std::fabs(r.size.width) < 1e7f && std::fabs(r.size.height) < 1e7f;
-}
-
-Rect toRect(const IntRect& r) {
-    return Rect(static_cast<float>(r.x0), static_cast<float>(r.y0), static_cast<float>(r.width()),
-                static_cast<float>(r.height()));
 }
 
 }  // namespace
@@ -89,22 +87,21 @@ void ClippingNode::cleanup() {
     Node::cleanup();
 }
 
-bool ClippingNode::ensureScratch(int width, int height) {
-    if (scratch_ && scratch_->content.width() == width && scratch_->content.height() == height)
-        return true;
-    scratch_.reset();
-    auto s = std::make_unique<Scratch>();
-    s->stencil = Surface(width, height);
-    s->content = Surface(width, height);
-    if (s->stencil.empty() || s->content.empty()) return false;
-    s->stencilCtx = std::make_unique<SurfaceDrawContext>(s->stencil);
-    s->contentCtx = std::make_unique<SurfaceDrawContext>(s->content);
-    scratch_ = std::move(s);
-    return true;
-}
-
 void ClippingNode::visit(DrawContext& ctx) {
     if (!visible_) return;
+    if (auto* recorder = dynamic_cast<FrameRecorder*>(&ctx); recorder && stencil_) {
+        // Everything the clipped pixels depend on, in drawing order.
+        const AffineTransform parent = ctx.transform();
+        recorder->beginClip(alphaThreshold_, inverted_);
+        ctx.setTransform(nodeToParentTransform().concat(parent));
+        stencil_->visit(ctx);
+        recorder->endStencil();
+        ctx.setTransform(parent);
+        Node::visit(ctx);
+        recorder->endClip();
+        ctx.setTransform(parent);
+        return;
+    }
     auto* target = dynamic_cast<SurfaceDrawContext*>(&ctx);
     if (!stencil_ || !target) {
         if (stencil_) {
@@ -126,14 +123,23 @@ void ClippingNode::visit(DrawContext& ctx) {
         if (finiteRect(box)) region = region.intersect(pixelBounds(box));
     }
     if (region.empty()) return;
-    if (!ensureScratch(dst.width(), dst.height())) return;
-    Scratch& s = *scratch_;
-    const Rect regionRect = toRect(region);
+    // The scratch holds the region alone: its pixel (0, 0) is the target's (x0, y0).
+    ClipScratch& pool = ClipScratch::instance();
+    ClipScratch::Pair* scratch = pool.acquire(region.width(), region.height());
+    if (!scratch) return;
+    ClipScratch::Pair& s = *scratch;
+    const int ox = region.x0, oy = region.y0;
+    const Rect regionRect(0, 0, static_cast<float>(region.width()), static_cast<float>(region.height()));
     const std::size_t rowBytes = static_cast<std::size_t>(region.width()) * sizeof(uint32_t);
+    auto shifted = [&](AffineTransform t) {
+        t.tx -= static_cast<float>(ox);
+        t.ty -= static_cast<float>(oy);
+        return t;
+    };
 
-    for (int y = region.y0; y < region.y1; ++y) std::memset(s.stencil.row(y) + region.x0, 0, rowBytes);
+    for (int y = 0; y < region.height(); ++y) std::memset(s.stencil.row(y), 0, rowBytes);
     s.stencilCtx->pushClipRect(regionRect);
-    s.stencilCtx->setTransform(mine);
+    s.stencilCtx->setTransform(shifted(mine));
     stencil_->visit(*s.stencilCtx);
     s.stencilCtx->popClipRect();
 
@@ -141,9 +147,9 @@ void ClippingNode::visit(DrawContext& ctx) {
     // they would on the target itself.
     const Surface& beneath = dst;
     for (int y = region.y0; y < region.y1; ++y)
-        std::memcpy(s.content.row(y) + region.x0, beneath.row(y) + region.x0, rowBytes);
+        std::memcpy(s.content.row(y - oy), beneath.row(y) + region.x0, rowBytes);
     s.contentCtx->pushClipRect(regionRect);
-    s.contentCtx->setTransform(parent);
+    s.contentCtx->setTransform(shifted(parent));
     Node::visit(*s.contentCtx);
     s.contentCtx->popClipRect();
 
@@ -152,14 +158,15 @@ void ClippingNode::visit(DrawContext& ctx) {
         alphaThreshold_ >= 1.0f ? 1u
                                 : static_cast<unsigned>(std::floor(std::max(alphaThreshold_, 0.0f) * 255.0f)) + 1u;
     for (int y = region.y0; y < region.y1; ++y) {
-        const uint32_t* mask = std::as_const(s.stencil).row(y);
-        const uint32_t* src = std::as_const(s.content).row(y);
-        uint32_t* out = dst.row(y);
-        for (int x = region.x0; x < region.x1; ++x) {
+        const uint32_t* mask = std::as_const(s.stencil).row(y - oy);
+        const uint32_t* src = std::as_const(s.content).row(y - oy);
+        uint32_t* out = dst.row(y) + region.x0;
+        for (int x = 0; x < region.width(); ++x) {
             bool pass = (mask[x] >> 24) >= minAlpha;
             if (pass != inverted_) out[x] = src[x];
         }
     }
+    pool.release();
 }
 
 }  // namespace engine

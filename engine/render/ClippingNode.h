@@ -3,14 +3,10 @@
 #pragma once
 
 #include "engine/base/RefPtr.h"
-#include "engine/render/Surface.h"
 #include "engine/scene/Node.h"
 
-#include <memory>
 
 namespace engine {
-
-class SurfaceDrawContext;
 
 // The stencil (usually a sprite) is drawn with the clipping node's transform, as if it
 // were a child, but is not one of its children. The caller sets content size and anchor.
@@ -41,19 +37,9 @@ public:
     void cleanup() override;
 
 private:
-    // Scratch surfaces of the target's size, kept between frames.
-    struct Scratch {
-        Surface stencil;
-        Surface content;
-        std::unique_ptr<SurfaceDrawContext> stencilCtx;
-        std::unique_ptr<SurfaceDrawContext> contentCtx;
-    };
-    bool ensureScratch(int width, int height);
-
     RefPtr<Node> stencil_;
     float alphaThreshold_ = 1.0f;
     bool inverted_ = false;
-    std::unique_ptr<Scratch> scratch_;
 };
 
 }  // namespace engine

@@ -240,6 +240,7 @@ bool Compositor::drawThroughFootprint(const Texture2D& texture, const Rect& texR
         return true;
     }
     if (own) {
+        beforeWrite(region, direct == BlendOp::Src);
         uint32_t* frame = target_.row(0);
         const int stride = target_.width();
         auto rows = [&](int y0, int y1) {
@@ -251,6 +252,7 @@ bool Compositor::drawThroughFootprint(const Texture2D& texture, const Rect& texR
         return true;
     }
     if (direct == BlendOp::Src) {
+        beforeWrite(region, true);
         pixman_image_composite32(PIXMAN_OP_SRC, source.image, nullptr, target_.targetImage(),
                                  visible.x0 + source.dx, visible.y0 + source.dy, 0, 0, region.x0,
                                  region.y0, region.width(), region.height());
@@ -269,6 +271,7 @@ bool Compositor::drawThroughFootprint(const Texture2D& texture, const Rect& texR
 void Compositor::blendFootprint(const uint32_t* pixels, int stride, bool opaque, BlendOp op,
                                 const IntRect& region, int ox, int oy) {
     if (op == BlendOp::Over && opaque) op = BlendOp::Src;
+    beforeWrite(region, op == BlendOp::Src);
     uint32_t* frame = target_.row(0);
     const int frameStride = target_.width();
     auto rows = [&](int y0, int y1) {
@@ -276,8 +279,8 @@ void Compositor::blendFootprint(const uint32_t* pixels, int stride, bool opaque,
             blendRow(op, pixels + static_cast<std::size_t>(y - oy) * stride + (region.x0 - ox),
                      frame + static_cast<std::size_t>(y) * frameStride + region.x0, region.width());
     };
-    // A plain blend is cheaper than sampling: only large ones are worth sharing out.
-    RowWorkers::instance().forRows(region.y0, region.y1, int64_t{region.width()} * region.height() / 4, rows);
+    // A plain blend is much cheaper than sampling: only very large ones are worth sharing out.
+    RowWorkers::instance().forRows(region.y0, region.y1, int64_t{region.width()} * region.height() / 8, rows);
 }
 
 void Compositor::fillRect(const Rect& rect, const AffineTransform& toTarget, Color3B color,
@@ -304,6 +307,9 @@ void Compositor::fillRect(const Rect& rect, const AffineTransform& toTarget, Col
 
 void Compositor::execute(const Pass* passes, int count, const DeviceQuad& quad,
                          const IntRect& region, Shape shape, uint8_t coverageValue) {
+    // A single source pass over a rectangle (an opaque picture drawn over) ignores what is
+    // under it.
+    beforeWrite(region, shape == Shape::Rect && count == 1 && passes[0].op == PIXMAN_OP_SRC);
     pixman_image_t* dst = target_.targetImage();
     switch (shape) {
         case Shape::Rect:
@@ -400,6 +406,35 @@ Compositor::Layer Compositor::solidColor(Color3B c, uint8_t opacity) {
     solidBits_ = packArgb(mulDiv255(c.r, opacity), mulDiv255(c.g, opacity), mulDiv255(c.b, opacity),
                           opacity);
     return {solid_.get(), 0, 0};
+}
+
+void Compositor::deferClear(uint32_t argb) {
+    clearPending_ = true;
+    clearColour_ = argb;
+}
+
+void Compositor::settleClear() {
+    if (!clearPending_) return;
+    clearPending_ = false;
+    if (target_.empty()) return;
+    uint32_t* pixels = target_.row(0);
+    const int width = target_.width();
+    const uint32_t colour = clearColour_;
+    auto rows = [&](int y0, int y1) {
+        std::fill(pixels + static_cast<std::size_t>(y0) * width, pixels + static_cast<std::size_t>(y1) * width,
+                  colour);
+    };
+    // At phone sizes one thread alone cannot fill memory that fast.
+    RowWorkers::instance().forRows(0, target_.height(), int64_t{width} * target_.height() / 8, rows);
+}
+
+void Compositor::beforeWrite(const IntRect& region, bool replaces) {
+    if (!clearPending_) return;
+    if (replaces && region == target_.bounds()) {
+        clearPending_ = false;
+        return;
+    }
+    settleClear();
 }
 
 void Compositor::warnUnsupported(BlendFunc blend) {

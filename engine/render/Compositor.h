@@ -27,8 +27,18 @@ public:
     Compositor(const Compositor&) = delete;
     Compositor& operator=(const Compositor&) = delete;
 
-    Surface& target() { return target_; }
+    // Writable access to the pixels settles a deferred clear first.
+    Surface& target() {
+        settleClear();
+        return target_;
+    }
     const Surface& target() const { return target_; }
+
+    // Fills the target with `argb` before the next draw that depends on what is under it;
+    // dropped when the first draw replaces the whole target anyway (an opaque background).
+    void deferClear(uint32_t argb);
+    // Carries out a deferred clear now.
+    void settleClear();
 
     // `texRect` in texels with rows counted from the top; it is stretched over the
     // node-space quad (0, 0, quadSize); `toTarget` maps node space to target pixels.
@@ -67,6 +77,9 @@ private:
     Layer opacityMask(uint8_t opacity);
     Layer solidColor(Color3B color, uint8_t opacity);
     void warnUnsupported(BlendFunc blend);
+    // Called before pixels of `region` are written; `replaces`: they are written without
+    // reading what is there.
+    void beforeWrite(const IntRect& region, bool replaces);
 
     Surface& target_;
     // Full-size helpers, made on first use and reused: the modulated source of tinted
@@ -84,6 +97,8 @@ private:
     PixmanImagePtr opacity_;
     PixmanImagePtr solid_;
     std::vector<BlendFunc> warned_;
+    bool clearPending_ = false;
+    uint32_t clearColour_ = 0;
 };
 
 }  // namespace engine

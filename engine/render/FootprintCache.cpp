@@ -85,6 +85,26 @@ FootprintCache::Entry* FootprintCache::reserve(const FootprintKey& key, int widt
     return &lru_.front().second;
 }
 
+void FootprintCache::beginFrame() {
+    ++frame_;
+    while (!lru_.empty() && lru_.back().second.usedInFrame + kIdleFrames < frame_) {
+        const Item& last = lru_.back();
+        bytes_ -= entryCost(last.second.width, last.second.height);
+        index_.erase(last.first);
+        lru_.pop_back();
+    }
+}
+
+std::size_t FootprintCache::frameBudget(int width, int height) {
+    // Twice the frame, so a background the size of the frame (at most half the budget)
+    // is kept beside the sprites; a floor for tiny frames.
+    const std::size_t frameBytes = static_cast<std::size_t>(std::max(width, 0)) *
+                                   static_cast<std::size_t>(std::max(height, 0)) * 4u;
+    return std::max(std::size_t{1} << 20, 2 * frameBytes + (std::size_t{256} << 10));
+}
+
+void FootprintCache::fitToFrame(int width, int height) { setBudget(frameBudget(width, height)); }
+
 bool FootprintCache::evictTo(std::size_t bytes, uint64_t keepFrom) {
     while (bytes_ > bytes && !lru_.empty()) {
         const Item& last = lru_.back();

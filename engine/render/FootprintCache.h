@@ -53,8 +53,15 @@ public:
 
     // The entry of `key`, now the most recently used, or null.
     const Entry* find(const FootprintKey& key);
-    // Starts the next frame: what missed in the frame before becomes worth keeping.
-    void beginFrame() { ++frame_; }
+    // Starts the next frame: what missed in the frame before becomes worth keeping, and
+    // entries not drawn for kIdleFrames are dropped (those of a scene left or covered).
+    void beginFrame();
+    static constexpr uint64_t kIdleFrames = 75;  // about a second and a quarter at 60 a second
+    // Sets the budget for frames of width x height pixels: a few frames' worth, so a
+    // still screen's quads stay kept whatever the screen size and small screens keep
+    // little.
+    void fitToFrame(int width, int height);
+    static std::size_t frameBudget(int width, int height);
     // Records a miss; true when the key missed in the previous frame too, so it is drawn
     // the same way frame after frame and worth storing (a quad drawn once, or moving, is
     // never stored).

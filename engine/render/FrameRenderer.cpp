@@ -1,10 +1,12 @@
-// FrameRenderer: frame buffer sizing, the root transform and the last frame's export.
+// FrameRenderer: frame buffer sizing, the root transform, reuse of an unchanged frame and
+// the last frame's export.
 #include "engine/render/FrameRenderer.h"
 
+#include "engine/render/ClipScratch.h"
 #include "engine/render/FootprintCache.h"
+#include "engine/render/FrameRecorder.h"
 #include "engine/render/Image.h"
 #include "engine/render/PixelMath.h"
-#include "engine/render/RowWorkers.h"
 #include "engine/render/Surface.h"
 #include "engine/render/SurfaceDrawContext.h"
 #include "engine/scene/Director.h"
@@ -23,6 +25,8 @@ void FrameRenderer::ensureSize(int width, int height) {
     context_.reset();
     frame_ = std::make_unique<Surface>(width, height);
     if (!frame_->empty()) context_ = std::make_unique<SurfaceDrawContext>(*frame_);
+    FootprintCache::instance().fitToFrame(width, height);
+    lastValid_ = false;
 }
 
 void FrameRenderer::renderFrame(Node& scene) {
@@ -30,15 +34,6 @@ void FrameRenderer::renderFrame(Node& scene) {
     const Size& frameSize = view.getFrameSize();
     ensureSize(static_cast<int>(frameSize.width), static_cast<int>(frameSize.height));
     if (!context_) return;
-    FootprintCache::instance().beginFrame();
-    // Opaque black, in bands: at phone sizes one thread alone cannot fill memory that fast.
-    uint32_t* pixels = frame_->row(0);
-    const int width = frame_->width();
-    auto clearRows = [&](int y0, int y1) {
-        std::fill(pixels + static_cast<std::size_t>(y0) * width, pixels + static_cast<std::size_t>(y1) * width,
-                  packArgb(0, 0, 0, 255));
-    };
-    RowWorkers::instance().forRows(0, frame_->height(), int64_t{width} * frame_->height() / 8, clearRows);
 
     // No-border: one scale, the design centred on the frame (offsets are zero when the
     // design height follows the frame's ratio).
@@ -48,9 +43,27 @@ void FrameRenderer::renderFrame(Node& scene) {
     root.a = root.d = scale;
     root.tx = (frameSize.width - design.width * scale) / 2;
     root.ty = (frameSize.height - design.height * scale) / 2;
+
+    // A visit that records only is cheap; when it records what the last frame drew, the
+    // last frame's pixels are this frame's too.
+    recording_.reset();
+    recording_.setTransform(root);
+    scene.visit(recording_);
+    ++renderedFrames_;
+    if (lastValid_ && recording_.sameAs(lastDrawn_)) {
+        ++reusedFrames_;
+        return;
+    }
+    lastDrawn_.swap(recording_);
+    lastValid_ = true;
+
+    FootprintCache::instance().beginFrame();
+    // Opaque black, unless the first thing drawn covers the whole frame opaquely.
+    context_->deferClear(packArgb(0, 0, 0, 255));
     context_->setTransform(root);
     scene.visit(*context_);
-    ++renderedFrames_;
+    context_->settleClear();
+    ClipScratch::instance().endFrame();
 }
 
 const Surface& FrameRenderer::getFrame() const { return *frame_; }

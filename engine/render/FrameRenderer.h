@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/base/Color.h"
+#include "engine/render/FrameRecorder.h"
 #include "engine/scene/SceneRenderer.h"
 
 #include <memory>
@@ -15,7 +16,8 @@ class Surface;
 class SurfaceDrawContext;
 
 // Installed with Director::setSceneRenderer. Each frame is cleared to opaque black and the
-// scene is drawn with the design-to-frame scale (no-border, centred) as its root transform.
+// scene is drawn with the design-to-frame scale (no-border, centred) as its root transform;
+// a frame whose scene draws exactly what the last drawn frame drew keeps that frame.
 class FrameRenderer : public SceneRenderer {
 public:
     FrameRenderer();
@@ -35,6 +37,9 @@ public:
     // Writes the last frame as PNG; false before the first render or when writing fails.
     bool saveToFile(const std::string& path, bool withAlpha = false) const;
     unsigned long getRenderedFrames() const { return renderedFrames_; }
+    // Rendered frames whose scene drew exactly what the frame before drew, so the frame
+    // before was kept as it was.
+    unsigned long getReusedFrames() const { return reusedFrames_; }
 
 private:
     void ensureSize(int width, int height);
@@ -44,6 +49,12 @@ private:
     std::unique_ptr<Surface> frame_;
     std::unique_ptr<SurfaceDrawContext> context_;
     unsigned long renderedFrames_ = 0;
+    unsigned long reusedFrames_ = 0;
+    // What this frame's visit draws, and what the frame kept drew (valid once drawn at
+    // this size).
+    FrameRecorder recording_;
+    FrameRecorder lastDrawn_;
+    bool lastValid_ = false;
 };
 
 }  // namespace engine

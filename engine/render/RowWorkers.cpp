@@ -1,16 +1,16 @@
-// RowWorkers: one oneTBB parallel loop over the bands per quad, inside a task arena of
-// the chosen size. The library keeps its threads between loops and lets them sleep when
-// there is nothing to draw; bands are handed out one at a time, so threads that drew
-// cheap rows take more of them.
+// RowWorkers: a few threads of our own that block on a condition variable between jobs.
+// The thread library's workers spin and yield for a while after every loop before they
+// sleep, which with dozens of loops a frame kept several cores busy on a still screen;
+// ours go to sleep the moment the bands run out. Bands are handed out one at a time, so
+// threads that drew cheap rows take more of them.
 #include "engine/render/RowWorkers.h"
 
-#include <oneapi/tbb/blocked_range.h>
-#include <oneapi/tbb/parallel_for.h>
-#include <oneapi/tbb/partitioner.h>
-#include <oneapi/tbb/task_arena.h>
-
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 namespace engine {
 
@@ -20,26 +20,78 @@ constexpr int kMaxThreads = 4;
 // Bands per thread.
 constexpr int kBandsPerThread = 4;
 
-// The packaged library is not built for the thread sanitizer, which would report its own
-// hand-overs as races; in such builds the caller draws every band itself. The bands and
-// the pixels are the same either way.
-#if defined(__SANITIZE_THREAD__)
-constexpr bool kBandsOnCaller = true;
-#elif defined(__has_feature)
-#if __has_feature(thread_sanitizer)
-constexpr bool kBandsOnCaller = true;
-#else
-constexpr bool kBandsOnCaller = false;
-#endif
-#else
-constexpr bool kBandsOnCaller = false;
-#endif
-
 }  // namespace
 
-struct RowWorkers::Arena {
-    explicit Arena(int threads) : arena(threads) { arena.initialize(); }
-    tbb::task_arena arena;
+struct RowWorkers::Pool {
+    struct Job {
+        Fn fn = nullptr;
+        void* context = nullptr;
+        int begin = 0;
+        int end = 0;
+        int bandRows = 1;
+        int bands = 0;
+    };
+
+    explicit Pool(int helpers) {
+        for (int i = 0; i < helpers; ++i) threads.emplace_back([this] { work(); });
+    }
+    ~Pool() {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            stop = true;
+        }
+        wake.notify_all();
+        for (std::thread& t : threads) t.join();
+    }
+
+    // Draws bands of `job` until none is left.
+    void takeBands(const Job& job) {
+        for (int band = next.fetch_add(1); band < job.bands; band = next.fetch_add(1)) {
+            const int y0 = job.begin + band * job.bandRows;
+            job.fn(job.context, y0, std::min(job.end, y0 + job.bandRows));
+        }
+    }
+
+    void run(const Job& job) {
+        std::unique_lock<std::mutex> lock(mutex);
+        // A helper that woke late for the job before may still hold it: the band counter
+        // is only reset once it has let go.
+        idle.wait(lock, [&] { return active == 0; });
+        current = job;
+        next.store(0);
+        ++generation;
+        lock.unlock();
+        wake.notify_all();
+        takeBands(job);
+        lock.lock();
+        idle.wait(lock, [&] { return active == 0; });
+    }
+
+    void work() {
+        uint64_t seen = 0;
+        std::unique_lock<std::mutex> lock(mutex);
+        for (;;) {
+            wake.wait(lock, [&] { return stop || generation != seen; });
+            if (stop) return;
+            seen = generation;
+            const Job job = current;
+            ++active;
+            lock.unlock();
+            takeBands(job);
+            lock.lock();
+            if (--active == 0) idle.notify_all();
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::condition_variable idle;
+    std::vector<std::thread> threads;
+    Job current;
+    std::atomic<int> next{0};
+    uint64_t generation = 0;
+    int active = 0;
+    bool stop = false;
 };
 
 RowWorkers& RowWorkers::instance() {
@@ -57,32 +109,28 @@ RowWorkers::~RowWorkers() = default;
 void RowWorkers::setThreads(int count) {
     count = std::clamp(count, 1, kMaxThreads);
     if (count == threads_) return;
-    arena_.reset();
+    pool_.reset();
     threads_ = count;
-    if (count > 1 && !kBandsOnCaller) arena_ = std::make_unique<Arena>(count);
+    if (count > 1) pool_ = std::make_unique<Pool>(count - 1);
 }
 
 void RowWorkers::run(int begin, int end, Fn fn, void* context) {
     const int rows = end - begin;
-    const int bandRows = std::max(kMinBandRows, (rows + threads_ * kBandsPerThread - 1) / (threads_ * kBandsPerThread));
-    const int bands = (rows + bandRows - 1) / bandRows;
-    auto drawBand = [&](int band) {
-        const int y0 = begin + band * bandRows;
-        fn(context, y0, std::min(end, y0 + bandRows));
-    };
-    if (!arena_) {
-        for (int band = 0; band < bands; ++band) drawBand(band);
+    Pool::Job job;
+    job.fn = fn;
+    job.context = context;
+    job.begin = begin;
+    job.end = end;
+    job.bandRows = std::max(kMinBandRows, (rows + threads_ * kBandsPerThread - 1) / (threads_ * kBandsPerThread));
+    job.bands = (rows + job.bandRows - 1) / job.bandRows;
+    if (!pool_) {
+        for (int band = 0; band < job.bands; ++band) {
+            const int y0 = begin + band * job.bandRows;
+            fn(context, y0, std::min(end, y0 + job.bandRows));
+        }
         return;
     }
-    arena_->arena.execute([&] {
-        // A range of band numbers cut down to single bands, so every band keeps its size.
-        tbb::parallel_for(
-            tbb::blocked_range<int>(0, bands, 1),
-            [&](const tbb::blocked_range<int>& range) {
-                for (int band = range.begin(); band < range.end(); ++band) drawBand(band);
-            },
-            tbb::simple_partitioner());
-    });
+    pool_->run(job);
 }
 
 }  // namespace engine

@@ -1,5 +1,5 @@
-// Draws the rows of one large quad in bands at once on oneTBB's threads (a task arena
-// of the chosen size), the calling thread taking bands too. Rows are independent (each
+// Draws the rows of one large quad in bands at once on a few worker threads that sleep
+// between quads, the calling thread taking bands too. Rows are independent (each
 // one's pixels depend on its coordinates only), so the result is the same for any number
 // of threads. Called from the GL thread only.
 #pragma once
@@ -32,8 +32,10 @@ public:
     void setThreads(int count);
     int threads() const { return threads_; }
 
-    // Below this many pixels a quad is drawn faster than waking the workers.
-    static constexpr int64_t kParallelPixels = 6 * 1024;
+    // Below this many pixels a quad is drawn faster than waking the workers (a wake-up
+    // and the sleep after it cost tens of microseconds), so small frames and small
+    // sprites stay on the caller.
+    static constexpr int64_t kParallelPixels = 64 * 1024;
     static constexpr int kMinBandRows = 4;
 
 private:
@@ -41,10 +43,9 @@ private:
     using Fn = void (*)(void*, int, int);
     void run(int begin, int end, Fn fn, void* context);
 
-    // The library's arena of `threads_` threads, none for one thread; kept out of this
-    // header so that callers need none of the library's headers.
-    struct Arena;
-    std::unique_ptr<Arena> arena_;
+    // `threads_ - 1` helper threads, none for one thread.
+    struct Pool;
+    std::unique_ptr<Pool> pool_;
     int threads_ = 1;
 };
 

@@ -1,6 +1,6 @@
 // SampleKernels: the vector forms of the per-pixel arithmetic in SampleKernels.h, compiled
 // once per instruction set and picked at run time. Lanes are whole pixels; the four taps
-// are gathered, filtered two channels per lane vertically and one per lane horizontally,
+// are gathered (or, for upright quads not drawn smaller, picked from contiguous loads), filtered two channels per lane vertically and one per lane horizontally,
 // then modulated and blended; a run's last few pixels take the scalar form.
 #undef HWY_TARGET_INCLUDE
 #define HWY_TARGET_INCLUDE "engine/render/SampleKernels.cpp"
@@ -80,6 +80,9 @@ void RowT(const SampledQuad& q, int64_t u64, int64_t v64, int count, uint32_t* H
     // Lane steps must stay inside 32 bits; any sane quad's do.
     const bool vectors = std::llabs(int64_t{q.a} * lanes) < (int64_t{1} << 30) &&
                          std::llabs(int64_t{q.b} * lanes) < (int64_t{1} << 30);
+    // An upright quad drawn at one texel per pixel or larger: every row reads one row pair,
+    // and each run of lanes reads at most `lanes + 1` neighbouring texels of it.
+    const bool rowLoads = lanes >= 4 && q.b == 0 && q.a > 0 && q.a <= (1 << 16);
     if (vectors && count >= lanes) {
         auto U = hn::Add(hn::Set(di, static_cast<int32_t>(u64)), hn::Mul(hn::Iota(di, 0), hn::Set(di, q.a)));
         auto V = hn::Add(hn::Set(di, static_cast<int32_t>(v64)), hn::Mul(hn::Iota(di, 0), hn::Set(di, q.b)));
@@ -97,10 +100,23 @@ void RowT(const SampledQuad& q, int64_t u64, int64_t v64, int count, uint32_t* H
             const VU wx = hn::BitCast(du, hn::And(hn::ShiftRight<9>(U), weightMask));
             const VU wy = hn::BitCast(du, hn::And(hn::ShiftRight<9>(V), weightMask));
             const VU iwx = hn::Sub(full, wx), iwy = hn::Sub(full, wy);
-            const VU tl = hn::GatherIndex(du, texels, idx);
-            const VU tr = hn::GatherIndex(du, texels + 1, idx);
-            const VU bl = hn::GatherIndex(du, texels + stride, idx);
-            const VU br = hn::GatherIndex(du, texels + stride + 1, idx);
+            VU tl, tr, bl, br;
+            const int32_t first = hn::GetLane(hn::ShiftRight<16>(U));
+            if (rowLoads && first + lanes + 1 <= q.bounds.x1) {
+                // The lanes' taps lie within `lanes + 1` texels of one row pair: load those
+                // and pick each lane's from them, much cheaper than gathering.
+                const uint32_t* top = texels + hn::GetLane(hn::ShiftRight<16>(V)) * stride + first;
+                const auto pick = hn::IndicesFromVec(du, hn::Sub(hn::ShiftRight<16>(U), hn::Set(di, first)));
+                tl = hn::TableLookupLanes(hn::LoadU(du, top), pick);
+                tr = hn::TableLookupLanes(hn::LoadU(du, top + 1), pick);
+                bl = hn::TableLookupLanes(hn::LoadU(du, top + stride), pick);
+                br = hn::TableLookupLanes(hn::LoadU(du, top + stride + 1), pick);
+            } else {
+                tl = hn::GatherIndex(du, texels, idx);
+                tr = hn::GatherIndex(du, texels + 1, idx);
+                bl = hn::GatherIndex(du, texels + stride, idx);
+                br = hn::GatherIndex(du, texels + stride + 1, idx);
+            }
             if constexpr (kOp != BlendOp::Src) {
                 // Transparent texels leave the destination as it is: skip the filter.
                 if (hn::AllTrue(du, hn::Eq(hn::Or(hn::Or(tl, tr), hn::Or(bl, br)), hn::Zero(du)))) {

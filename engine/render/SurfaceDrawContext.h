@@ -26,7 +26,11 @@ public:
     // An unbalanced pop is ignored.
     void popClipRect() override;
 
+    // Writable access settles a deferred clear first.
     Surface& target() { return compositor_.target(); }
+    // See Compositor::deferClear.
+    void deferClear(uint32_t argb) { compositor_.deferClear(argb); }
+    void settleClear() { compositor_.settleClear(); }
     // The pixels drawing may touch: the surface, narrowed by every pushed clip.
     IntRect currentClip() const;
 

@@ -6,6 +6,7 @@
 #include "engine/platform/JavaVMHolder.h"
 #include "engine/scene/GLStandIns.h"
 #include "foundation/GameSharedService.h"
+#include "jni/GameWiring.h"
 #include "jni/WVJniBridge.h"
 
 #include <filesystem>
@@ -47,6 +48,7 @@ void GameTest::expectNoMissingPictures() {
 }
 
 void GameTest::resetGameServices() {
+    installGameWiring();
     engine::GLStandIns::resetCounts();
     GameSharedService::getGameInstance()->resetForTests();
     if (ownAssets_) engine::FileUtils::instance().setAssetRoot(ownAssets_->path());

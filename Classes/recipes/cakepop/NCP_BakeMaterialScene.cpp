@@ -138,3 +138,7 @@ void NCP_BakeMaterialScene::next() {
 }
 
 void NCP_BakeMaterialScene::soundTimeschdule(float) { runningSoundId = playStepEffect("oven_running.mp3"); }
+
+void NCP_BakeMaterialScene::restartStageSounds() {
+    if (stage == Stage::Running) runningSoundId = playStepEffect("oven_running.mp3");
+}

@@ -47,6 +47,8 @@ public:
 
 protected:
     const PopStepLook& popLook() const override;
+    // Uncovered while baking: the oven is heard again.
+    void restartStageSounds() override;
     engine::Scene* nextStepScene() override;
 
 private:

@@ -212,3 +212,9 @@ void NCP_PrepareMakingJamScene::stirAppear() {
     stage = Stage::Stirring;
     whiskSprite->runAction(engine::MoveTo::create(0.3f, at(0.5f, kToolRow)));
 }
+
+void NCP_PrepareMakingJamScene::restartStageSounds() {
+    if (stage == Stage::Stirring && !mixSoundFresh &&
+        engine::SoundEngine::getInstance()->getEffectFile(mixSoundId).empty())
+        mixSoundFresh = true;
+}

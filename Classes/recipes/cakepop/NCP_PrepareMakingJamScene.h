@@ -54,6 +54,8 @@ protected:
 
     void insideJamFadein();
     void stirAppear();
+    // The cover stopped the stirring sound: the next stirring move starts it afresh.
+    void restartStageSounds() override;
 
 private:
     struct ToolLook {

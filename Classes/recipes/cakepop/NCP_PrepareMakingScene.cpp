@@ -57,7 +57,8 @@ bool NCP_PrepareMakingScene::init() {
 }
 
 void NCP_PrepareMakingScene::onExit() {
-    // Leaving stops the stirring sound and its repeat; the next move over the bowl starts them.
+    // A cover or a leave silences the stirring; the next move over the bowl starts it again
+    // at once rather than at the paused repeat's next turn.
     mixSoundIdle = true;
     PopStepScene::onExit();
 }

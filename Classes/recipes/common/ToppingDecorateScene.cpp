@@ -66,7 +66,7 @@ void ToppingDecorateScene::loadingUIContentController() {
 
     engine::MenuItemImage* undo = engine::MenuItemImage::create(
         QBUtilities::getUICommonPath("ui_button_undo.png"), QBUtilities::getUICommonPath("ui_button_undo.png"),
-        this, engine::menuSelector(&CK_OrnamentCakeScene::unDoToClearRenderTexture));
+        this, engine::menuSelector(&CK_OrnamentCakeScene::selectUndoMenuItemCallFunc));
     if (undo) undo->setAnchorPoint({0, 0});
     undoMenu = undo ? engine::Menu::createWithItem(undo) : engine::Menu::create();
     undoMenu->setPosition(0, 0);

@@ -2,8 +2,13 @@
 #include "EngineTest.h"
 #include "RenderNodeFixtures.h"
 
+#include "engine/render/ClipScratch.h"
 #include "engine/render/ClippingNode.h"
+#include "engine/render/FrameRenderer.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/scene/Scene.h"
+
+#include <memory>
 
 using namespace engine;
 using namespace render_fixtures;
@@ -80,6 +85,44 @@ TEST_F(ClippingNodeTest, ChildrenBlendWithWhatIsBeneath) {
     rt->end();
     EXPECT_EQ(rgba(rt->pixelAt(10, 10)), rgba(kClear));
     EXPECT_EQ(rgba(rt->pixelAt(20, 20)), rgba(kGreen));
+}
+
+// Nested clipping nodes away from the origin: each draws into scratch of its own region
+// only, and the scratch goes once a frame draws no clipping node.
+TEST_F(ClippingNodeTest, NestedScratchCoversTheRegionOnlyAndIsFreedWhenNotDrawn) {
+    setFrameSize(320, 480);  // scale 1
+    auto renderer = std::make_unique<FrameRenderer>();
+    FrameRenderer* frame = renderer.get();
+    director().setSceneRenderer(std::move(renderer));
+    Scene* scene = Scene::create();
+    ClippingNode* outer = ClippingNode::create(solidSprite(40, 40, kRed));
+    outer->setPosition(200, 300);  // the stencil covers 180..219 x 280..319
+    ClippingNode* inner = ClippingNode::create(solidSprite(10, 10, kRed));
+    inner->setPosition(10, 10);  // its stencil covers 205..214 x 305..314 on the frame
+    inner->addChild(solidSprite(100, 100, kBlue));
+    outer->addChild(solidSprite(100, 100, kGreen));
+    outer->addChild(inner);
+    scene->addChild(outer);
+    director().runWithScene(scene);
+    step(1, true);
+
+    EXPECT_EQ(rgba(frame->pixelAt(181, 281)), rgba(kGreen));
+    EXPECT_EQ(rgba(frame->pixelAt(218, 318)), rgba(kGreen));
+    EXPECT_EQ(rgba(frame->pixelAt(179, 300)), rgba(kOpaqueBlack));
+    EXPECT_EQ(rgba(frame->pixelAt(220, 300)), rgba(kOpaqueBlack));
+    EXPECT_EQ(rgba(frame->pixelAt(205, 305)), rgba(kBlue));
+    EXPECT_EQ(rgba(frame->pixelAt(214, 314)), rgba(kBlue));
+    EXPECT_EQ(rgba(frame->pixelAt(215, 315)), rgba(kGreen));
+    EXPECT_EQ(rgba(frame->pixelAt(204, 310)), rgba(kGreen));
+    // Two pairs (one a depth) of about the regions, at most twice that when reused.
+    const std::size_t regions = 2 * 4 * (42 * 42 + 12 * 12);
+    EXPECT_GT(ClipScratch::instance().bytes(), 0u);
+    EXPECT_LE(ClipScratch::instance().bytes(), 2 * regions);
+
+    outer->setVisible(false);
+    step(1, true);
+    EXPECT_EQ(ClipScratch::instance().bytes(), 0u);
+    EXPECT_EQ(rgba(frame->pixelAt(210, 310)), rgba(kOpaqueBlack));
 }
 
 }  // namespace

@@ -213,4 +213,53 @@ TEST_F(FootprintCacheTest, QuadLargerThanTheFrameKeepsWhatIsOnIt) {
     EXPECT_LT(cache.bytes(), FootprintCache::entryCost(60, 50));  // the frame's part only
 }
 
+TEST_F(FootprintCacheTest, QuadsNotDrawnForAboutASecondAreDropped) {
+    FootprintCache& cache = FootprintCache::instance();
+    Surface surface(64, 64);
+    SurfaceDrawContext ctx(surface);
+    auto draw = [&](float x) {
+        ctx.setTransform(placed(0, 1.5f, x, 20.5f));
+        ctx.drawTexture(*picture, Rect(0, 0, 16, 12), Size(16, 12), engine::kWhite, 255,
+                        engine::kBlendPremultipliedOver);
+    };
+    for (int i = 0; i < 2; ++i) {
+        cache.beginFrame();
+        draw(2.25f);  // left behind after these frames
+        draw(30.5f);  // drawn on every frame
+    }
+    ASSERT_EQ(cache.size(), 2u);
+    const std::size_t both = cache.bytes();
+    for (uint64_t frame = 0; frame < FootprintCache::kIdleFrames; ++frame) {
+        cache.beginFrame();
+        draw(30.5f);
+    }
+    EXPECT_EQ(cache.size(), 2u);  // not yet
+    cache.beginFrame();
+    draw(30.5f);
+    EXPECT_EQ(cache.size(), 1u);
+    EXPECT_LT(cache.bytes(), both);
+    // What stayed is still served as drawn fresh.
+    cache.beginFrame();
+    surface.clear();
+    draw(30.5f);
+    const std::vector<uint8_t> kept = surface.toRgba();
+    cache.setBudget(0);
+    surface.clear();
+    draw(30.5f);
+    EXPECT_EQ(surface.toRgba(), kept);
+}
+
+TEST_F(FootprintCacheTest, FrameBudgetKeepsAFrameSizedBackground) {
+    const struct {
+        int width, height;
+    } frames[] = {{320, 480}, {480, 800}, {1080, 1920}};
+    for (const auto& f : frames) {
+        FootprintCache& cache = FootprintCache::instance();
+        cache.fitToFrame(f.width, f.height);
+        EXPECT_TRUE(cache.fits(f.width, f.height)) << f.width << "x" << f.height;
+        // A few frames' worth, not a fixed figure whatever the screen.
+        EXPECT_LE(cache.budget(), 3 * FootprintCache::entryCost(f.width, f.height)) << f.width << "x" << f.height;
+    }
+}
+
 }  // namespace

@@ -62,7 +62,8 @@ TEST_F(RowWorkersTest, ThreadCountNeverChangesThePixels) {
     auto drawFrames = [&](int threads) {
         RowWorkers::instance().setThreads(threads);
         FootprintCache::instance().clear();
-        Surface surface(400, 300);
+        // Quads large enough to be shared out between threads.
+        Surface surface(800, 600);
         SurfaceDrawContext ctx(surface);
         std::vector<std::vector<uint8_t>> frames;
         for (int frame = 0; frame < 3; ++frame) {  // fresh, fresh, then from the cache
@@ -71,7 +72,7 @@ TEST_F(RowWorkersTest, ThreadCountNeverChangesThePixels) {
             const float degrees[] = {0, 23, -140};
             for (int i = 0; i < 3; ++i) {
                 double r = degrees[i] * M_PI / 180.0;
-                float s = 5.1f - i;
+                float s = 11.1f - 1.5f * static_cast<float>(i);
                 AffineTransform t;
                 t.a = static_cast<float>(std::cos(r)) * s;
                 t.b = static_cast<float>(std::sin(r)) * s;

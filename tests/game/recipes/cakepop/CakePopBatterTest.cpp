@@ -6,6 +6,7 @@
 #include "engine/audio/SoundEngine.h"
 #include "engine/render/Sprite.h"
 #include "recipes/cakepop/NCP_FillMaterialScene.h"
+#include "recipes/common/StepStandInScene.h"
 
 #include <string>
 #include <vector>
@@ -148,6 +149,30 @@ TEST_P(CakePopBatterTest, TheWhiskLetGoOverTheBowlGoesHomeSilentlyKeepingTheProg
     EXPECT_EQ(plays("mix.mp3"), 2);
     EXPECT_EQ(batter->getStirredBatter1()->getOpacity(), progress);
     EXPECT_EQ(batter->getStage(), Stage::Stirring);
+}
+
+TEST_P(CakePopBatterTest, ACoverMidStirSilencesTheBowlAndTheStirringGoesOnWhereItStopped) {
+    ASSERT_NO_FATAL_FAILURE(addBatterIngredients(batter));
+    stirOver(batter->getWhiskSprite(), bowl, 30);
+    release();
+    const uint8_t progress = batter->getStirredBatter1()->getOpacity();
+    stirOver(batter->getWhiskSprite(), bowl, 1);
+    release();
+    director().pushScene(StepStandInScene::sceneNamed("cover"));
+    step(2);
+    EXPECT_FALSE(stirringSoundPlaying());
+    const int mixes = plays("mix.mp3");
+    stepSeconds(5);
+    EXPECT_EQ(plays("mix.mp3"), mixes);
+    director().popScene();
+    step(2);
+    ASSERT_EQ(running<NCP_PrepareMakingScene>(), batter);
+    EXPECT_GT(batter->getStirredBatter1()->getOpacity(), progress);
+    stirOver(batter->getWhiskSprite(), bowl, 10);
+    EXPECT_TRUE(stirringSoundPlaying());
+    wiggle(bowl, 170);
+    release();
+    EXPECT_EQ(batter->getStage(), Stage::Done);
 }
 
 TEST_P(CakePopBatterTest, NextPlaysTheMainButtonAndTheMouldGetsTheBowlAsItLooks) {

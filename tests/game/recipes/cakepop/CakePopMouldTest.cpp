@@ -99,6 +99,27 @@ TEST_F(CakePopMouldTest, ABallLandsOnlyInAFreeCavityWhoseZoneHoldsTheFinger) {
     EXPECT_FALSE(mould->getNextItem()->isVisible());
 }
 
+TEST_F(CakePopMouldTest, ASecondFingerOnTheBallOutlivesItsRemoval) {
+    const engine::Point bowl = worldOf(mould->getBowlSprite());
+    input().touchDown(bowl, 0);
+    ASSERT_NE(mould->getBatterBall(), nullptr);
+    step();
+    // The ball takes the second finger for itself; the first lifts over a cavity.
+    input().touchDown(bowl, 1);
+    input().touchMove(cavityPoint(mould, 0), 0);
+    input().touchUp(cavityPoint(mould, 0), 0);
+    EXPECT_TRUE(mould->isCavityFilled(NCP_FillMaterialScene::UpperLeft));
+    EXPECT_EQ(mould->getBatterBall(), nullptr);
+    // The removed ball's finger moves on and lifts: nothing answers, nothing breaks.
+    input().touchMove(cavityPoint(mould, 1), 1);
+    input().touchUp(cavityPoint(mould, 1), 1);
+    step();
+    EXPECT_FALSE(mould->isCavityFilled(NCP_FillMaterialScene::UpperRight));
+    // The step still takes a ball as before.
+    spoonTo(mould, cavityPoint(mould, 1));
+    EXPECT_TRUE(mould->isCavityFilled(NCP_FillMaterialScene::UpperRight));
+}
+
 TEST_F(CakePopMouldTest, TheFourthBallShowsNextHalfASecondLaterAndEndsTheTouches) {
     for (int cavity : {2, 1, 0}) spoonTo(mould, cavityPoint(mould, cavity));
     EXPECT_EQ(mould->getStage(), Stage::Waiting);

@@ -3,7 +3,9 @@
 // takes the button's place and plays the small button sound.
 #include "PopMakingPlay.h"
 
+#include "engine/audio/SoundEngine.h"
 #include "engine/render/Sprite.h"
+#include "recipes/common/StepStandInScene.h"
 #include "recipes/cakepop/NCP_PrepareMakingJamScene.h"
 
 #include <vector>
@@ -79,6 +81,24 @@ TEST_F(CakePopOvenTest, AnyPatternOfPausesEndsOnTheMarkWithTheLightFullAfterTheS
         EXPECT_TRUE(oven->getNextItem()->isVisible());
         EXPECT_EQ(oven->getNextItem()->getParent()->getParent(), oven->getLayer(PopLayer::LeftBottom));
     }
+}
+
+TEST_F(CakePopOvenTest, ACoverMidBakeSilencesTheOvenAndTheBakingGoesOnWhereItStopped) {
+    press();
+    step(30);
+    const float x = oven->getTimerHand()->getPositionX();
+    director().pushScene(StepStandInScene::sceneNamed("cover"));
+    step(2);
+    EXPECT_FALSE(engine::SoundEngine::getInstance()->isEffectPlaying(oven->getRunningSoundId()));
+    stepSeconds(3);
+    director().popScene();
+    step();
+    EXPECT_EQ(oven->getStage(), Stage::Running);
+    EXPECT_NEAR(oven->getTimerHand()->getPositionX(), x, 3);
+    EXPECT_TRUE(engine::SoundEngine::getInstance()->isEffectPlaying(oven->getRunningSoundId()));
+    EXPECT_EQ(plays("oven_running.mp3"), 2);
+    ASSERT_TRUE(stepUntil([&] { return oven->getStage() == Stage::Done; }, 2));
+    EXPECT_EQ(oven->getTimerHand()->getPosition(), engine::Point(0.93f * 320, 0.7f * 480));
 }
 
 TEST_F(CakePopOvenTest, NextPlaysTheSmallButtonSoundAndLeadsToTheSauce) {

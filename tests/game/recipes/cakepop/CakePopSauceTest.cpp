@@ -7,6 +7,7 @@
 #include "engine/render/Sprite.h"
 #include "recipes/cakepop/NCP_DipSauceScene.h"
 #include "recipes/cakepop/NCP_MaterialObj.h"
+#include "recipes/common/StepStandInScene.h"
 
 #include <string>
 
@@ -108,6 +109,23 @@ TEST_P(CakePopSauceMixingTest, TheWhiskPausesAndResumesOneStirringSoundAndThe127
     tapNode(sauce->getNextItem());
     EXPECT_EQ(plays("main_button.wav"), 1);
     EXPECT_NE(stepUntilRunning<NCP_MakingJamScene>(2), nullptr);
+}
+
+TEST_P(CakePopSauceMixingTest, AfterACoverTheStirringIsHeardAgain) {
+    ASSERT_NO_FATAL_FAILURE(addSauceIngredients(sauce));
+    stirOver(sauce->getWhiskSprite(), pot, 10);
+    release();
+    const uint8_t progress = sauce->getMixSprite()->getOpacity();
+    director().pushScene(StepStandInScene::sceneNamed("cover"));
+    step(2);
+    EXPECT_FALSE(sounds()->isEffectPlaying(sauce->getMixSoundId()));
+    director().popScene();
+    step(2);
+    EXPECT_EQ(sauce->getMixSprite()->getOpacity(), progress);
+    stirOver(sauce->getWhiskSprite(), pot, 2);
+    EXPECT_TRUE(sounds()->isEffectPlaying(sauce->getMixSoundId()));
+    EXPECT_EQ(plays("mix.mp3"), 2);
+    release();
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, CakePopSauceMixingTest,

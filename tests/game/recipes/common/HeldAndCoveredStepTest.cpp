@@ -15,7 +15,10 @@
 #include "hall/DisplayScene.h"
 #include "recipes/cakepop/NCP_DecorateScene.h"
 #include "minigames/MiniGameMainPage.h"
+#include "recipes/cupcake/CUPC_OrnamentCakeScene.h"
+#include "recipes/donut/DT_OrnamentDonutScene.h"
 #include "recipes/icecreamcake/IC_BakedCakeScene.h"
+#include "recipes/icecreamcake/IC_OrnamentCakeScene.h"
 
 #include <map>
 #include <string>
@@ -74,6 +77,43 @@ TEST_F(HeldAndCoveredStepTest, ATabOrUndoHeldAcrossNextDoesNothingAndOkStillHand
         const recipes_test::Rgb after = shownAt({125, 190});
         EXPECT_TRUE(near(before, after)) << "the cake changed after Next";
         ASSERT_NO_FATAL_FAILURE(finishAndHandOver());
+    }
+}
+
+TEST_F(HeldAndCoveredStepTest, EveryDecorateStepOpensNoPickerForATabHeldAcrossNext) {
+    struct Line {
+        const char* name;
+        int cakeType;
+        engine::Scene* (*scene)();
+    };
+    const Line lines[] = {{"cupcake", 3, &CUPC_OrnamentCakeScene::scene},
+                          {"donut", 4, &DT_OrnamentDonutScene::scene},
+                          {"ice-cream cake", 8, &IC_OrnamentCakeScene::scene}};
+    for (const Line& line : lines) {
+        SCOPED_TRACE(line.name);
+        startOver();
+        setPlayer(100, line.cakeType);
+        GameSharedService::getGameInstance()->cakeType = line.cakeType;
+        runScene(line.scene());
+        decorate = running<CK_OrnamentCakeScene>();
+        ASSERT_NE(decorate, nullptr);
+        if (auto* cupcake = dynamic_cast<CUPC_OrnamentCakeScene*>(decorate)) {
+            // The cupcake step decorates once a cupcake is on the plate.
+            tapNode(testing_support::findByTag(cupcake->getCupcakeMenu(), CUPC_OrnamentCakeScene::kSecondCupcakeTag));
+            ASSERT_TRUE(stepUntil([&] { return cupcake->isCupcakeChosen(); }, 1));
+        }
+        engine::Node* held = nullptr;
+        for (int kind = 2; kind <= 4 && !held; ++kind)
+            if (tab(kind) && tab(kind)->isVisible()) held = tab(kind);
+        ASSERT_NE(held, nullptr) << "no tab shows";
+        holdAcrossNext(held);
+        stepSeconds(0.5);
+        EXPECT_EQ(findNode<QBScrollView>(runningScene()), nullptr) << "a picker opened under the dialog";
+        ASSERT_TRUE(stepUntil([&] { return decorate->getStage() == Stage::Finished; }, 6));
+        stepSeconds(0.3);
+        ASSERT_NO_FATAL_FAILURE(pressFinishOk(decorate));
+        EXPECT_TRUE(stepUntil([&] { return running<CK_OrnamentCakeScene>() == nullptr && !inTransition(); }, 2))
+            << "OK did not hand the cake over";
     }
 }
 

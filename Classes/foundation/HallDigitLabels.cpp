@@ -1,5 +1,5 @@
 // Hall-folder digit mappings shared by the tool bar, the dialogs and the shelf locks.
-#include "hall/HallDigitLabels.h"
+#include "foundation/HallDigitLabels.h"
 
 #include "foundation/KRImageLabelSprite.h"
 #include "foundation/QBUtilities.h"
