@@ -10,6 +10,7 @@
 #include "engine/ui/MenuItemImage.h"
 #include "foundation/GameGlobals.h"
 #include "foundation/WVAD.h"
+#include "minigames/MiniGameOverlayFrame.h"
 #include "minigames/MiniGamePopLayer.h"
 #include "minigames/MiniGamePropInfo.h"
 #include "minigames/MiniGameSharedService.h"
@@ -37,13 +38,8 @@ bool MiniGameBoxScene::init() {
     if (!engine::Layer::init()) return false;
     const float W = kMiniGameSizeDevice.width;
     const float H = kMiniGameSizeDevice.height;
-    dimLayer = MINIGAMEUI::MiniGamePopLayer::create();
+    dimLayer = addDimmingPopLayer(this);
     if (!dimLayer) return false;
-    dimLayer->setIsSelfDismiss(false);
-    MiniGameUtil::scaleLayerToLeftbottom(dimLayer, kMiniGameSizeDevice);
-    dimLayer->setOpacity(0);
-    dimLayer->runAction(engine::FadeTo::create(0.3f, 150));
-    addChild(dimLayer);
 
     boxPanel = engine::Sprite::create(ui("boxBar.png"));
     if (!boxPanel) return false;

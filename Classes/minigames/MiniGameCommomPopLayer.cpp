@@ -11,6 +11,7 @@
 #include "foundation/GameGlobals.h"
 #include "foundation/WVAD.h"
 #include "minigames/MiniGameMainPage.h"
+#include "minigames/MiniGameOverlayFrame.h"
 #include "minigames/MiniGamePopLayer.h"
 #include "minigames/MiniGamePropInfo.h"
 #include "minigames/MiniGameSharedService.h"
@@ -37,12 +38,8 @@ bool MiniGameCommomPopLayer::init() {
     if (!MiniGameBaseLayer::init()) return false;
     const float W = kMiniGameSizeDevice.width;
     const float H = kMiniGameSizeDevice.height;
-    dimLayer = MINIGAMEUI::MiniGamePopLayer::create();
+    dimLayer = addDimmingPopLayer(this);
     if (!dimLayer) return false;
-    dimLayer->setIsSelfDismiss(false);
-    MiniGameUtil::scaleLayerToLeftbottom(dimLayer, kMiniGameSizeDevice);
-    dimLayer->setOpacity(0);
-    dimLayer->runAction(engine::FadeTo::create(0.3f, 150));
 
     engine::Sprite* board = engine::Sprite::create(ui("mb1.png"));
     if (board) {
@@ -71,7 +68,6 @@ bool MiniGameCommomPopLayer::init() {
         dimLayer->addChild(board);
         panel = board;
     }
-    addChild(dimLayer);
     return true;
 }
 

@@ -19,3 +19,5 @@ engine::Scene* miniGameOverlayScene(engine::Node* overlay);
 // A pop layer that does not close itself, anchored to the window's bottom-left at the
 // mini-game design size and added to `overlay`; null when it cannot be made.
 MINIGAMEUI::MiniGamePopLayer* addMiniGameOverlayPopLayer(engine::Layer* overlay);
+// The same, clear at first and dimming to 150 over 0.3 s.
+MINIGAMEUI::MiniGamePopLayer* addDimmingPopLayer(engine::Layer* overlay);

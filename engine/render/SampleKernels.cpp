@@ -1,6 +1,7 @@
 // SampleKernels: the vector forms of the per-pixel arithmetic in SampleKernels.h, compiled
 // once per instruction set and picked at run time. Lanes are whole pixels; the four taps
-// are gathered (or, for upright quads not drawn smaller, picked from contiguous loads), filtered two channels per lane vertically and one per lane horizontally,
+// are gathered (upright quads not drawn smaller are filtered vertically once per texel
+// and picked from contiguous loads), filtered two channels per lane vertically and one per lane horizontally,
 // then modulated and blended; a run's last few pixels take the scalar form.
 #undef HWY_TARGET_INCLUDE
 #define HWY_TARGET_INCLUDE "engine/render/SampleKernels.cpp"
@@ -12,6 +13,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 HWY_BEFORE_NAMESPACE();
 namespace engine::sample_kernels {
@@ -80,9 +82,42 @@ void RowT(const SampledQuad& q, int64_t u64, int64_t v64, int count, uint32_t* H
     // Lane steps must stay inside 32 bits; any sane quad's do.
     const bool vectors = std::llabs(int64_t{q.a} * lanes) < (int64_t{1} << 30) &&
                          std::llabs(int64_t{q.b} * lanes) < (int64_t{1} << 30);
-    // An upright quad drawn at one texel per pixel or larger: every row reads one row pair,
-    // and each run of lanes reads at most `lanes + 1` neighbouring texels of it.
-    const bool rowLoads = lanes >= 4 && q.b == 0 && q.a > 0 && q.a <= (1 << 16);
+    // An upright quad drawn at one texel per pixel or larger: every pixel of the row reads
+    // the same row pair with the same vertical weight, so the vertical pass is done once per
+    // texel beforehand, and each run of lanes needs at most `lanes + 1` neighbouring
+    // filtered texels, picked from contiguous loads instead of gathered.
+    const bool upright = vectors && count >= lanes && lanes >= 4 && q.b == 0 && q.a > 0 && q.a <= (1 << 16);
+    thread_local std::vector<uint32_t> filtered;
+    const uint32_t* filteredRb = nullptr;
+    const uint32_t* filteredAg = nullptr;
+    const int32_t firstTexel = static_cast<int32_t>(u64 >> 16);
+    if (upright) {
+        const int32_t lastTexel = static_cast<int32_t>((u64 + int64_t{count - 1} * q.a) >> 16) + 1;
+        const int n = lastTexel - firstTexel + 1;
+        const std::size_t room = static_cast<std::size_t>(n + lanes + 1);
+        if (filtered.size() < 2 * room) filtered.resize(2 * room);
+        uint32_t* rb = filtered.data();
+        uint32_t* ag = rb + room;
+        const uint32_t* top = texels + (v64 >> 16) * stride + firstTexel;
+        const uint32_t* bottom = top + stride;
+        const uint32_t wy = static_cast<uint32_t>(v64 >> 9) & 0x7Fu, iwy = 128u - wy;
+        const VU pairMask = hn::Set(du, 0x00FF00FFu);
+        const VU wyV = hn::Set(du, wy), iwyV = hn::Set(du, iwy);
+        int j = 0;
+        for (; j + lanes <= n; j += lanes) {
+            const VU t = hn::LoadU(du, top + j), b = hn::LoadU(du, bottom + j);
+            hn::StoreU(hn::Add(hn::Mul(hn::And(t, pairMask), iwyV), hn::Mul(hn::And(b, pairMask), wyV)), du, rb + j);
+            hn::StoreU(hn::Add(hn::Mul(hn::And(hn::ShiftRight<8>(t), pairMask), iwyV),
+                               hn::Mul(hn::And(hn::ShiftRight<8>(b), pairMask), wyV)),
+                       du, ag + j);
+        }
+        for (; j < n; ++j) {
+            rb[j] = (top[j] & 0x00FF00FFu) * iwy + (bottom[j] & 0x00FF00FFu) * wy;
+            ag[j] = ((top[j] >> 8) & 0x00FF00FFu) * iwy + ((bottom[j] >> 8) & 0x00FF00FFu) * wy;
+        }
+        filteredRb = rb;
+        filteredAg = ag;
+    }
     if (vectors && count >= lanes) {
         auto U = hn::Add(hn::Set(di, static_cast<int32_t>(u64)), hn::Mul(hn::Iota(di, 0), hn::Set(di, q.a)));
         auto V = hn::Add(hn::Set(di, static_cast<int32_t>(v64)), hn::Mul(hn::Iota(di, 0), hn::Set(di, q.b)));
@@ -100,38 +135,43 @@ void RowT(const SampledQuad& q, int64_t u64, int64_t v64, int count, uint32_t* H
             const VU wx = hn::BitCast(du, hn::And(hn::ShiftRight<9>(U), weightMask));
             const VU wy = hn::BitCast(du, hn::And(hn::ShiftRight<9>(V), weightMask));
             const VU iwx = hn::Sub(full, wx), iwy = hn::Sub(full, wy);
-            VU tl, tr, bl, br;
-            const int32_t first = hn::GetLane(hn::ShiftRight<16>(U));
-            if (rowLoads && first + lanes + 1 <= q.bounds.x1) {
-                // The lanes' taps lie within `lanes + 1` texels of one row pair: load those
-                // and pick each lane's from them, much cheaper than gathering.
-                const uint32_t* top = texels + hn::GetLane(hn::ShiftRight<16>(V)) * stride + first;
+            VU lrb, rrb, lag, rag;
+            if (upright) {
+                const int32_t first = hn::GetLane(hn::ShiftRight<16>(U));
                 const auto pick = hn::IndicesFromVec(du, hn::Sub(hn::ShiftRight<16>(U), hn::Set(di, first)));
-                tl = hn::TableLookupLanes(hn::LoadU(du, top), pick);
-                tr = hn::TableLookupLanes(hn::LoadU(du, top + 1), pick);
-                bl = hn::TableLookupLanes(hn::LoadU(du, top + stride), pick);
-                br = hn::TableLookupLanes(hn::LoadU(du, top + stride + 1), pick);
-            } else {
-                tl = hn::GatherIndex(du, texels, idx);
-                tr = hn::GatherIndex(du, texels + 1, idx);
-                bl = hn::GatherIndex(du, texels + stride, idx);
-                br = hn::GatherIndex(du, texels + stride + 1, idx);
-            }
-            if constexpr (kOp != BlendOp::Src) {
-                // Transparent texels leave the destination as it is: skip the filter.
-                if (hn::AllTrue(du, hn::Eq(hn::Or(hn::Or(tl, tr), hn::Or(bl, br)), hn::Zero(du)))) {
-                    U = hn::Add(U, stepU);
-                    V = hn::Add(V, stepV);
-                    continue;
+                const std::size_t at = static_cast<std::size_t>(first - firstTexel);
+                lrb = hn::TableLookupLanes(hn::LoadU(du, filteredRb + at), pick);
+                rrb = hn::TableLookupLanes(hn::LoadU(du, filteredRb + at + 1), pick);
+                lag = hn::TableLookupLanes(hn::LoadU(du, filteredAg + at), pick);
+                rag = hn::TableLookupLanes(hn::LoadU(du, filteredAg + at + 1), pick);
+                if constexpr (kOp != BlendOp::Src) {
+                    // Transparent texels leave the destination as it is.
+                    if (hn::AllTrue(du, hn::Eq(hn::Or(hn::Or(lrb, rrb), hn::Or(lag, rag)), hn::Zero(du)))) {
+                        U = hn::Add(U, stepU);
+                        continue;
+                    }
                 }
+            } else {
+                const VU tl = hn::GatherIndex(du, texels, idx);
+                const VU tr = hn::GatherIndex(du, texels + 1, idx);
+                const VU bl = hn::GatherIndex(du, texels + stride, idx);
+                const VU br = hn::GatherIndex(du, texels + stride + 1, idx);
+                if constexpr (kOp != BlendOp::Src) {
+                    // Transparent texels leave the destination as it is: skip the filter.
+                    if (hn::AllTrue(du, hn::Eq(hn::Or(hn::Or(tl, tr), hn::Or(bl, br)), hn::Zero(du)))) {
+                        U = hn::Add(U, stepU);
+                        V = hn::Add(V, stepV);
+                        continue;
+                    }
+                }
+                // Vertical pass, two channels per lane (each at most 255 * 128, so no carry).
+                lrb = hn::Add(hn::Mul(hn::And(tl, pairMask), iwy), hn::Mul(hn::And(bl, pairMask), wy));
+                rrb = hn::Add(hn::Mul(hn::And(tr, pairMask), iwy), hn::Mul(hn::And(br, pairMask), wy));
+                lag = hn::Add(hn::Mul(hn::And(hn::ShiftRight<8>(tl), pairMask), iwy),
+                              hn::Mul(hn::And(hn::ShiftRight<8>(bl), pairMask), wy));
+                rag = hn::Add(hn::Mul(hn::And(hn::ShiftRight<8>(tr), pairMask), iwy),
+                              hn::Mul(hn::And(hn::ShiftRight<8>(br), pairMask), wy));
             }
-            // Vertical pass, two channels per lane (each at most 255 * 128, so no carry).
-            const VU lrb = hn::Add(hn::Mul(hn::And(tl, pairMask), iwy), hn::Mul(hn::And(bl, pairMask), wy));
-            const VU rrb = hn::Add(hn::Mul(hn::And(tr, pairMask), iwy), hn::Mul(hn::And(br, pairMask), wy));
-            const VU lag = hn::Add(hn::Mul(hn::And(hn::ShiftRight<8>(tl), pairMask), iwy),
-                                   hn::Mul(hn::And(hn::ShiftRight<8>(bl), pairMask), wy));
-            const VU rag = hn::Add(hn::Mul(hn::And(hn::ShiftRight<8>(tr), pairMask), iwy),
-                                   hn::Mul(hn::And(hn::ShiftRight<8>(br), pairMask), wy));
             // Horizontal pass, one channel per lane.
             VU b = hn::ShiftRight<14>(hn::Add(hn::Mul(hn::And(lrb, low16), iwx), hn::Mul(hn::And(rrb, low16), wx)));
             VU r = hn::ShiftRight<14>(hn::Add(hn::Mul(hn::ShiftRight<16>(lrb), iwx), hn::Mul(hn::ShiftRight<16>(rrb), wx)));
