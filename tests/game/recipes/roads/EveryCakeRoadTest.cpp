@@ -5,17 +5,17 @@
 // purse, the made-cake key and the material counts in the store are checked. A road that
 // stops fails naming the cake type and the step (and the helper's message the action).
 // A program of its own so that it runs beside the line tests rather than after them.
-#include "../recipes/brownie/BrowniePlay.h"
-#include "../recipes/cakepop/PopDecoratePlay.h"
-#include "../recipes/cakepop/PopMakingPlay.h"
-#include "../recipes/chocolate/ChocolateFinishPlay.h"
-#include "../recipes/chocolate/ChocolatePlay.h"
-#include "../recipes/common/RandomRoad.h"
-#include "../recipes/cupcake/CupcakePlay.h"
-#include "../recipes/donut/DonutPlay.h"
-#include "../recipes/fruitcake/FruitCakePlay.h"
-#include "../recipes/icecreamcake/IceCreamPlay.h"
-#include "../recipes/yogurt/YogurtPlay.h"
+#include "../brownie/BrowniePlay.h"
+#include "../cakepop/PopDecoratePlay.h"
+#include "../cakepop/PopMakingPlay.h"
+#include "../chocolate/ChocolateFinishPlay.h"
+#include "../chocolate/ChocolatePlay.h"
+#include "../common/RandomRoad.h"
+#include "../cupcake/CupcakePlay.h"
+#include "../donut/DonutPlay.h"
+#include "../fruitcake/FruitCakePlay.h"
+#include "../icecreamcake/IceCreamPlay.h"
+#include "../yogurt/YogurtPlay.h"
 
 #include "engine/ui/Menu.h"
 #include "foundation/CH_CakeInfo.h"
