@@ -72,7 +72,6 @@ const std::vector<std::string> kCakePopRoad = {"NCP_PrepareMakingScene", "NCP_Fi
                                                "NCP_MakingJamScene",     "NCP_DipSauceScene",
                                                "NCP_DecorateScene",      "NCP_DisplayScene"};
 
-// The brownie's decorate step is still a stand-in: its road ends there (see the test).
 const std::vector<std::string> kBrownieRoad = {"Br_SelectTasteToBoilScene",    "Br_MakeMixtureScene",
                                                "Br_FillContainerWithJamScene", "Br_BakeBrowniesScene",
                                                "Br_SliceBrowniesScene",        "Br_DecorateScene (stand-in)"};
@@ -247,14 +246,6 @@ TEST_P(EveryCakeRoadTest, FromTheOrderToTheDisplayAndBackToTheHall) {
         left = step;
     }
 
-    if (road.steps.back().ends_with(" (stand-in)")) {
-        // A line not yet built to its display stops at the stand-in of its next step: nothing
-        // made, nothing paid.
-        EXPECT_EQ(coins(), purse) << cake;
-        EXPECT_FALSE(store().getBoolForKey(QBUtilities::getCakeByIndex(road.cakeType - 1)->getMakeKeyName().c_str(), false))
-            << cake;
-        return;
-    }
     auto* display = running<DisplayScene>();
     ASSERT_NE(display, nullptr) << cake << ": the road ends at " << road.steps.back() << ", not a display scene";
     const int reward = QBUtilities::getMaterialsNeedCoinsByCakeIndex(road.cakeType - 1);
