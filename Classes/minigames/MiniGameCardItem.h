@@ -21,6 +21,8 @@ public:
     // Turns face up; `prev` is the pair's first card when this is the second.
     void turnFrontWithPreItem(MiniGameCardItem* prev);
     void turnBack();
+    // Whether `other` shows the same picture (no caller in the game).
+    bool isPair(const MiniGameCardItem* other) const { return other && other->cardType == cardType; }
 
     MiniGameCardItem* prevCard = nullptr;  // not owned: both lie in the game's menu
     int itemState = kFaceDown;

@@ -3,6 +3,7 @@
 
 #include "engine/base/Array.h"
 #include "engine/platform/Random.h"
+#include "engine/render/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Menu.h"
 #include "foundation/GameGlobals.h"
@@ -15,6 +16,7 @@
 #include "minigames/MiniGameUtil.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 int cardMemoryPicTypeArry[8] = {-1, -1, -1, -1, -1, -1, -1, -1};
@@ -162,3 +164,23 @@ void MiniGameCardMemoryLayer::restMenu() {
 }
 
 void MiniGameCardMemoryLayer::purchaseFinished(engine::Node*) {}
+
+bool MiniGameCardMemoryLayer::bTypeSelected(int value) const {
+    return std::find(std::begin(cardMemoryPicTypeArry), std::end(cardMemoryPicTypeArry), value) !=
+           std::end(cardMemoryPicTypeArry);
+}
+
+bool MiniGameCardMemoryLayer::bPicSelected(int type, int n) const {
+    const std::size_t end = std::min(static_cast<std::size_t>(std::max(n / 2 * 2, 0)), cardRecords->count());
+    for (std::size_t i = 0; i < end; i += 2)
+        if (static_cast<CarTpye*>(cardRecords->objectAtIndex(i))->slotType == type) return true;
+    return false;
+}
+
+void MiniGameCardMemoryLayer::updaScore() {
+    if (scoreLabel) scoreLabel->setString(std::to_string(score));
+}
+
+void MiniGameCardMemoryLayer::setScoreLabel(engine::Label* label) { scoreLabel = label; }
+
+MiniGameCardMemoryLayer::~MiniGameCardMemoryLayer() = default;

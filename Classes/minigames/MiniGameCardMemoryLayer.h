@@ -11,6 +11,7 @@
 
 namespace engine {
 class Array;
+class Label;
 class Menu;
 class Scene;
 }  // namespace engine
@@ -31,6 +32,7 @@ public:
     static engine::Scene* scene();
     static MiniGameCardMemoryLayer* create();
     MiniGameCardMemoryLayer();
+    ~MiniGameCardMemoryLayer() override;  // out of line: the score label's type is only declared here
 
     bool init() override;
     void update(float dt) override;
@@ -44,6 +46,15 @@ public:
     void selectCardItemMenuCallFunc(engine::Ref* sender);
     // The coin purchase pop-up over the game (nothing in play opens it).
     void restMenu();
+
+    // Helpers the play never calls.
+    // Whether `value` is one of the families dealt in `cardMemoryPicTypeArry`.
+    bool bTypeSelected(int value) const;
+    // Whether one of the even records below n / 2 x 2 holds `type`.
+    bool bPicSelected(int type, int n) const;
+    // The score as text into the score label, when one was handed over.
+    void updaScore();
+    void setScoreLabel(engine::Label* label);
 
     // --- for the cards ---------------------------------------------------------------
     // A pair that did not match: a point less.
@@ -70,4 +81,5 @@ private:
     MiniGameCardItem* firstCard = nullptr;  // in the menu
     MiniGameCardItem* secondCard = nullptr;
     bool startNewPair = true;
+    engine::RefPtr<engine::Label> scoreLabel;  // the layer makes none
 };

@@ -4,6 +4,7 @@
 
 #include "engine/audio/SoundEngine.h"
 #include "engine/platform/Random.h"
+#include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Menu.h"
@@ -16,6 +17,7 @@
 #include "minigames/whackSelectState.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 const char* path(const char* file) { return MiniGameUtil::getWhackBooPath(file); }
@@ -250,3 +252,43 @@ int MiniGameWhackBooLayer::coinsForScore(int points) const {
     // A bomb-heavy round may end below zero; it pays nothing rather than taking coins.
     return std::max(coins, 0);
 }
+
+bool MiniGameWhackBooLayer::bTypeSelected(int value) const {
+    return std::find(spriteTypeArry.begin(), spriteTypeArry.end(), value) != spriteTypeArry.end();
+}
+
+bool MiniGameWhackBooLayer::bPicSelected(whackType type, int n) const {
+    const int end = std::min(n / 2 * 2, kHoles);
+    for (int i = 0; i < end; i += 2)
+        if (waveSlots[static_cast<std::size_t>(i)] && waveSlots[static_cast<std::size_t>(i)]->slotType == type)
+            return true;
+    return false;
+}
+
+void MiniGameWhackBooLayer::initCardInfo(MiniGameWhackItem* item) {
+    if (!item) return;
+    std::vector<whackSelectState*> free;
+    for (auto& slot : waveSlots)
+        if (slot && !slot->slotTaken) free.push_back(slot.get());
+    if (free.empty()) return;
+    whackSelectState* slot = free[static_cast<std::size_t>(lrand(static_cast<int>(free.size())))];
+    item->itemType = slot->slotType;
+    slot->slotTaken = true;
+}
+
+void MiniGameWhackBooLayer::restMenu() {
+    for (auto& slot : waveSlots) {
+        if (!slot) continue;
+        slot->slotType = kNoWhackType;
+        slot->slotTaken = false;
+    }
+    initAllCardItem();
+}
+
+void MiniGameWhackBooLayer::updaScore() {
+    if (scoreLabel) scoreLabel->setString(std::to_string(score));
+}
+
+void MiniGameWhackBooLayer::setScoreLabel(engine::Label* label) { scoreLabel = label; }
+
+MiniGameWhackBooLayer::~MiniGameWhackBooLayer() = default;

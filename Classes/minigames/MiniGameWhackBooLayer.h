@@ -8,11 +8,13 @@
 #include "engine/base/RefPtr.h"
 #include "minigames/MiniGamePlayLayer.h"
 #include "minigames/WhackWaveRules.h"
+#include "minigames/whackSelectState.h"
 
 #include <array>
 #include <vector>
 
 namespace engine {
+class Label;
 class Scene;
 }  // namespace engine
 
@@ -30,6 +32,7 @@ public:
     static engine::Scene* scene();
     static MiniGameWhackBooLayer* create();
     MiniGameWhackBooLayer();
+    ~MiniGameWhackBooLayer() override;  // out of line: the score label's type is only declared here
 
     bool init() override;
     void update(float dt) override;
@@ -45,6 +48,19 @@ public:
     // A free hole armed with `type`; false when every hole is busy.
     bool initWhackType(int type);
     void selectCardItemMenuCallFunc(engine::Ref* sender);
+
+    // Helpers the play never calls, kept for the card-game form of the layer.
+    // Whether `value` is one of the types noted in `spriteTypeArry`.
+    bool bTypeSelected(int value) const;
+    // Whether one of the even slots below n / 2 x 2 asks for `type`.
+    bool bPicSelected(whackType type, int n) const;
+    // `item` gets the type of a random slot not yet taken, which is then taken.
+    void initCardInfo(MiniGameWhackItem* item);
+    // Every slot emptied, and a second set of holes built over the first.
+    void restMenu();
+    // The score as text into the score label, when one was handed over.
+    void updaScore();
+    void setScoreLabel(engine::Label* label);
 
     // The points of a type (a bomb costs 5).
     static int pointsOf(int type);
@@ -79,4 +95,5 @@ private:
     int bandTicks = 0;
     std::array<int, 4> typeQuota{-1, -1, -1, -1};
     std::array<int, 4> typeShown{};
+    engine::RefPtr<engine::Label> scoreLabel;  // the layer makes none
 };

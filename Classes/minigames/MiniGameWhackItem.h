@@ -25,6 +25,8 @@ public:
     // The tapped item's animation and its points; the item resets once both are over.
     void playHit(bool bomb);
     void showPoints(int type, int points);
+    // Whether `other` holds the same type (no caller in the game).
+    bool isPair(const MiniGameWhackItem* other) const { return other && other->itemType == itemType; }
 
     engine::Point initPosition;
     int itemState = kHidden;

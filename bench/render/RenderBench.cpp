@@ -141,6 +141,9 @@ BENCHMARK_CAPTURE(plainMovingFrame, 480x800, 480, 800)
 BENCHMARK_CAPTURE(movingFrame, 1080x1920, 1080, 1920)
     ->Name("frame/1080x1920/moving")
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(movingFrameOneThread, 1080x1920, 1080, 1920)
+    ->Name("frame/1080x1920/moving/1-thread")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(plainMovingFrame, 1080x1920, 1080, 1920)
     ->Name("frame/1080x1920/moving/plain-pixman")
     ->Unit(benchmark::kMillisecond);

@@ -159,4 +159,11 @@ int PlayTest::bridgeCalls(const std::string& method) {
     return static_cast<int>(std::count(names.begin(), names.end(), method));
 }
 
+int PlayTest::effectsPlayed(const std::string& file) {
+    int n = 0;
+    for (const engine::SoundCall& c : sound().callsOf(engine::SoundCall::Kind::PlayEffect))
+        if (c.file == file) ++n;
+    return n;
+}
+
 }  // namespace testing_support

@@ -88,6 +88,16 @@ protected:
 
     // How often the bridge was asked for `method`.
     int bridgeCalls(const std::string& method);
+    // How often the sound effect `file` was played.
+    int effectsPlayed(const std::string& file);
+    // The children of `node` that are a T (a display scene's crumb bursts, ...).
+    template <class T>
+    static int childrenOfType(const engine::Node* node) {
+        int n = 0;
+        for (const auto& child : node->getChildren())
+            if (dynamic_cast<T*>(child.get())) ++n;
+        return n;
+    }
 
 private:
     void loadCatalogue();

@@ -269,6 +269,7 @@ void CK_OrnamentCakeScene::selectCellInScrollItemMenuCallFunc(engine::Ref* sende
         if (engine::Scene* running = engine::Director::getInstance()->getRunningScene())
             if (CH_GetAllToppingDialog* dialog = CH_GetAllToppingDialog::create(nullptr))
                 running->addChild(dialog, 50);
+        pickedLockedCell(pickedKind);
         return;
     }
     pickCell(pickedKind, tag - pickedKind * 10000);

@@ -168,6 +168,8 @@ protected:
     virtual void changeMainLayerBG(int index);
     // What a picked open cell of `kind` with 1-based number `n` does.
     virtual void pickCell(int kind, int n);
+    // After a locked cell's pick has offered the topping set.
+    virtual void pickedLockedCell(int /*kind*/) {}
 
     // Where a look-alike step differs (the cheesecake's answers in the base):
     // the cake sprite by cake type in cakeLayer, before the textures are made;

@@ -3,6 +3,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/audio/SoundEngine.h"
+#include "engine/input/Touch.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
@@ -412,6 +413,32 @@ void Choc_MakeMixtureScene::stopShakeSugarCallfun(engine::Node* shaker) {
     shaker->removeFromParent();
     sugarShaker = nullptr;
     toolHasLeft();
+}
+
+void Choc_MakeMixtureScene::readyToPourWaterCallfun(engine::Node*) {
+    setWaitingToolsTouch(true);
+}
+
+void Choc_MakeMixtureScene::readyToPourvanillaExtractCallfun(engine::Node*) {
+    setWaitingToolsTouch(true);
+}
+
+void Choc_MakeMixtureScene::ccTouchesBegan(const engine::TouchSet& touches) {
+    if (stage != Stage::ToolInUse || !sugarShaker || touches.empty()) return;
+    const engine::Point at = mainLayer->convertToNodeSpace(touches.front()->getLocation());
+    if (!sugarShaker->boundingBox().containsPoint(at)) return;
+    setTouchEnabled(false);
+    sugarShaker->runAction(engine::Sequence::create(
+        engine::RotateBy::create(1.0f, -180), engine::DelayTime::create(0.1f),
+        engine::CallFunc::create(this, engine::callfuncSelector(&Choc_MakeMixtureScene::makeMaterialTouch))));
+}
+
+void Choc_MakeMixtureScene::makeMaterialTouch() {
+    // The shaker may have gone with its work done while it was turning.
+    if (!sugarShaker) return;
+    sugarShaker->startAccelerateTipAction();
+    sugarShaker->setTouchEnabled(true);
+    if (tipBubble) tipBubble->setText("shake_sugar_bottle");
 }
 
 void Choc_MakeMixtureScene::startPourOut(KRPourOutAccelerateSprite* sprite) {

@@ -48,6 +48,14 @@ public:
     void didStartMovingSprite(KRTouchableSprite* sprite) override;
     void didMoveSprite(KRTouchableSprite* sprite) override;
     void didEndMovingSprite(KRTouchableSprite* sprite) override;
+    // The layer keeps its own touch off, so this runs only when called directly: a touch on
+    // the sugar shaker turns it back and hands it the input again.
+    void ccTouchesBegan(const engine::TouchSet& touches) override;
+    // After that turn: the shaker's hint and input on again, its tip shown.
+    void makeMaterialTouch();
+    // Nothing in the step calls these either: each switches the waiting tools on again.
+    void readyToPourWaterCallfun(engine::Node* jug);
+    void readyToPourvanillaExtractCallfun(engine::Node* bottle);
 
     Stage getStage() const { return stage; }
     // The bowl's centre B in the bottom layer.

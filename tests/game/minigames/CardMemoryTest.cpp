@@ -6,6 +6,7 @@
 
 #include "engine/base/Array.h"
 #include "engine/platform/Random.h"
+#include "engine/render/Label.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/MenuItem.h"
@@ -19,6 +20,7 @@
 #include "minigames/MiniGamePurchasePopLayer.h"
 
 #include <map>
+#include <string>
 #include <vector>
 
 namespace {
@@ -243,3 +245,38 @@ TEST_F(PurchasePopLayerTest, TheCardGameOpensItForThreeHundredAndIgnoresThePurch
 }
 
 }  // namespace
+
+// Helpers the play never calls: which families were dealt, a look at the even records, the
+// score written into a label handed over, and the card's pair test.
+TEST_F(CardMemoryTest, TheUncalledHelpersReadTheDeal) {
+    MiniGameCardMemoryLayer* game = play();
+    ASSERT_NE(game, nullptr);
+    int dealt = 0;
+    for (int family = 0; family <= 9; ++family) dealt += game->bTypeSelected(family);
+    EXPECT_EQ(dealt, 8);  // eight of the nine families, and never 9
+    EXPECT_FALSE(game->bTypeSelected(9));
+
+    engine::Array* records = game->getCardRecords();
+    auto typeAt = [&](std::size_t i) { return static_cast<CarTpye*>(records->objectAtIndex(i))->slotType; };
+    EXPECT_FALSE(game->bPicSelected(typeAt(0), 1));  // below 0: nothing looked at
+    EXPECT_TRUE(game->bPicSelected(typeAt(0), 2));
+    EXPECT_TRUE(game->bPicSelected(typeAt(14), 16));
+    EXPECT_FALSE(game->bPicSelected(CarTpye::kNoType, 1000));
+    // An odd record is never looked at.
+    bool onEven = false;
+    for (std::size_t i = 0; i < 16; i += 2) onEven = onEven || typeAt(i) == typeAt(1);
+    EXPECT_EQ(game->bPicSelected(typeAt(1), 16), onEven);
+
+    game->updaScore();  // no label: nothing to write
+    engine::RefPtr<engine::Label> label(engine::Label::create("", "ArialMT", 14));
+    game->setScoreLabel(label.get());
+    game->updaScore();
+    EXPECT_EQ(label->getString(), std::to_string(MiniGameCardMemoryLayer::kStartScore));
+
+    Card *a = nullptr, *b = nullptr, *other = nullptr;
+    pickCards(game, a, b, other);
+    ASSERT_TRUE(a && b && other);
+    EXPECT_TRUE(a->isPair(b));
+    EXPECT_FALSE(a->isPair(other));
+    EXPECT_FALSE(a->isPair(nullptr));
+}

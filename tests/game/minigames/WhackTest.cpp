@@ -5,6 +5,7 @@
 
 #include "engine/data/SettingsStore.h"
 #include "engine/platform/Random.h"
+#include "engine/render/Label.h"
 #include "engine/scene/Scene.h"
 #include "foundation/GameNames.h"
 #include "minigames/MiniGameGameOver.h"
@@ -16,6 +17,7 @@
 #include "minigames/whackSelectState.h"
 
 #include <deque>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -280,3 +282,63 @@ TEST_F(WhackTest, ARoundPlayedByTapsEndsInItsResultAndPays) {
 }
 
 }  // namespace
+
+// Helpers the play never calls: the slot queries, a card-style deal into an item, a second
+// set of holes, the score written into a label handed over, and the item's pair test.
+TEST_F(WhackTest, TheUncalledHelpersReadAndDealTheSlots) {
+    MiniGameWhackBooLayer* game = play();
+    ASSERT_NE(game, nullptr);
+    game->resetCardTypeInfo();
+    EXPECT_TRUE(game->bTypeSelected(-1));  // nothing notes a type there: all slots -1
+    EXPECT_FALSE(game->bTypeSelected(kWhackCoin));
+
+    game->resetCardTypeInfo(1, 2, 0, 1, 0);  // slots 0..3: coin, double, double, clock
+    struct Row {
+        whackType type;
+        int n;
+        bool found;
+    };
+    for (const Row& row : {Row{kWhackCoin, 1, false}, Row{kWhackCoin, 2, true}, Row{kWhackDoubleCoin, 3, false},
+                           Row{kWhackDoubleCoin, 4, true}, Row{kWhackClock, 9, false} /* odd slot */,
+                           Row{kWhackBomb, 100, false}, Row{kWhackCoin, -4, false}})
+        EXPECT_EQ(game->bPicSelected(row.type, row.n), row.found) << row.type << " below " << row.n;
+
+    // Each deal takes one untaken slot; with none left the item keeps its type.
+    MiniGameWhackItem* item = game->getWhackItems().front().get();
+    std::multiset<int> dealt;
+    for (int i = 0; i < MiniGameWhackBooLayer::kHoles; ++i) {
+        game->initCardInfo(item);
+        dealt.insert(item->itemType);
+    }
+    EXPECT_EQ(dealt, (std::multiset<int>{0, 1, 1, 3, kNoWhackType, kNoWhackType, kNoWhackType, kNoWhackType,
+                                         kNoWhackType}));
+    item->itemType = kWhackBomb;
+    game->initCardInfo(item);
+    EXPECT_EQ(item->itemType, kWhackBomb);
+    game->initCardInfo(nullptr);
+
+    game->restMenu();
+    for (const auto& slot : game->getWaveSlots()) {
+        EXPECT_EQ(slot->slotType, kNoWhackType);
+        EXPECT_FALSE(slot->slotTaken);
+    }
+    ASSERT_EQ(game->getWhackItems().size(), 2u * MiniGameWhackBooLayer::kHoles);
+    const MiniGameWhackItem* second = game->getWhackItems()[MiniGameWhackBooLayer::kHoles].get();
+    EXPECT_FALSE(second->isVisible());
+    EXPECT_EQ(second->getPosition(), second->initPosition);
+
+    game->updaScore();  // no label: nothing to write
+    engine::RefPtr<engine::Label> label(engine::Label::create("", "ArialMT", 14));
+    game->setScoreLabel(label.get());
+    game->addScore(-5);
+    game->updaScore();
+    EXPECT_EQ(label->getString(), std::to_string(game->getScore()));
+
+    MiniGameWhackItem* a = game->getWhackItems()[0].get();
+    MiniGameWhackItem* b = game->getWhackItems()[1].get();
+    a->itemType = b->itemType = kWhackClock;
+    EXPECT_TRUE(a->isPair(b));
+    b->itemType = kWhackBomb;
+    EXPECT_FALSE(a->isPair(b));
+    EXPECT_FALSE(a->isPair(nullptr));
+}

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "../common/StepPlay.h"
+#include "../common/ToppingDecoratePlay.h"
 
 #include "engine/scene/Layer.h"
 #include "foundation/GameSharedService.h"
@@ -12,6 +13,8 @@
 #include "foundation/KRShakeAccelerateSprite.h"
 #include "foundation/KRTouchableSprite.h"
 #include "recipes/brownie/Br_BakeBrowniesScene.h"
+#include "recipes/brownie/Br_DecorateScene.h"
+#include "recipes/brownie/Br_DisplayScene.h"
 #include "recipes/brownie/Br_FillContainerWithJamScene.h"
 #include "recipes/brownie/Br_MakeMixtureScene.h"
 #include "recipes/brownie/Br_MicroWaveSwitchSptrite.h"
@@ -22,13 +25,14 @@
 
 namespace recipes_test {
 
-class BrowniePlayTest : public virtual StepPlayTest {
+class BrowniePlayTest : public ToppingDecorateMovesTest {
 protected:
     using Melting = Br_SelectTasteToBoilScene;
     using Batter = Br_MakeMixtureScene;
     using Tin = Br_FillContainerWithJamScene;
     using Oven = Br_BakeBrowniesScene;
     using Slicing = Br_SliceBrowniesScene;
+    using Decorate = Br_DecorateScene;
 
     // The step run on its own for the brownie of `taste`.
     template <class Step>
@@ -187,6 +191,30 @@ protected:
             ASSERT_NE(step->getStage(), was) << "slicing: cut " << i + 1 << " did not complete";
         }
         ASSERT_TRUE(pressNext(step, 1)) << "slicing: no Next after the fourth cut";
+    }
+
+    // --- decorate -------------------------------------------------------------------------
+    // A sauce painted across the brownie, a candy put on it; Next, the reward, OK.
+    void playDecorate() {
+        auto* step = stepUntilRunning<Decorate>(3);
+        ASSERT_NE(step, nullptr) << "decorate: the step is not running";
+        ASSERT_NO_FATAL_FAILURE(pickAt(step, 0, 0, Decorate::kSauceTabTag));
+        ASSERT_TRUE(step->isPainting()) << "decorate: picking a sauce did not start painting";
+        input().drag(world(step->getBottomLayer(), {100, 140}), world(step->getBottomLayer(), {220, 140}), 30);
+        ASSERT_NO_FATAL_FAILURE(pickAt(step, 1, 0, Decorate::kSauceTabTag));
+        ASSERT_NE(step->getNewestTopping(), nullptr) << "decorate: picking a candy placed nothing";
+        ASSERT_NO_FATAL_FAILURE(finishDecorating(step));
+        ASSERT_NO_FATAL_FAILURE(pressFinishOk(step));
+    }
+
+    // --- display --------------------------------------------------------------------------
+    // One bite, then Done.
+    void playDisplay() {
+        auto* display = stepUntilRunning<Br_DisplayScene>(2);
+        ASSERT_NE(display, nullptr) << "decorate: OK did not lead to the display scene";
+        input().tap(world(display->getContentLayer(), {160, 150}));
+        ASSERT_TRUE(display->isTipDismissed()) << "display: the touch did not bite";
+        tapNode(display->getDoneItem());
     }
 };
 

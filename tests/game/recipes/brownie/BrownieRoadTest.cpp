@@ -1,10 +1,16 @@
-// Both brownies from the customer's order through the shop and the line's first five steps
-// to the slicing step's Next, by injected touches and tilts only, on a 2:3 and a 9:16 window.
+// Both brownies from the customer's order through the shop, every step of the line,
+// decorating and the reward to the display scene and back to the hall, by injected touches
+// and tilts only, on a 2:3 and a 9:16 window; then the purse, the made key and the
+// materials used up. The same road with random fingers runs to the decorate step.
 #include "../common/RandomRoad.h"
 #include "BrowniePlay.h"
 
-#include "recipes/common/StepStandInScene.h"
+#include "foundation/CH_CakeInfo.h"
+#include "foundation/CH_CakeMaterialInfo.h"
+#include "foundation/QBUtilities.h"
+#include "hall/CH_CakeHallScene.h"
 
+#include <map>
 #include <ostream>
 #include <string>
 
@@ -32,21 +38,35 @@ class BrownieRoadTest : public recipes_test::BrowniePlayTest,
                         public recipes_test::RandomRoadTest,
                         public ::testing::WithParamInterface<Road> {};
 
-TEST_P(BrownieRoadTest, FromTheOrderToTheDecorateStep) {
+TEST_P(BrownieRoadTest, FromTheOrderToTheDisplayAndBackByHand) {
     const Road& road = GetParam();
     setFrameSize(320, road.windowHeight);
     orderAndShop(road.cakeType);
     ASSERT_FALSE(HasFatalFailure()) << "the road stops before the melting step";
+    const int purse = coins();
     ASSERT_NO_FATAL_FAILURE(playMelting());
     EXPECT_EQ(GameSharedService::getGameInstance()->brownieTaste, road.taste);
     ASSERT_NO_FATAL_FAILURE(playBatter(road.order));
     ASSERT_NO_FATAL_FAILURE(playTin());
     ASSERT_NO_FATAL_FAILURE(playOven());
     ASSERT_NO_FATAL_FAILURE(playSlicing());
-    auto* decorate = stepUntilRunning<StepStandInScene>(2);
-    ASSERT_NE(decorate, nullptr) << "slicing: Next did not lead to the decorate step";
-    EXPECT_EQ(decorate->getStepName(), "Br_DecorateScene");
-    EXPECT_EQ(bridgeCalls("showInmobi"), 2);
+    ASSERT_NO_FATAL_FAILURE(playDecorate());
+    EXPECT_EQ(bridgeCalls("showInmobi"), 2);  // the line's first step only
+
+    CH_CakeInfo* cake = QBUtilities::getCakeByIndex(road.cakeType - 1);
+    EXPECT_EQ(coins(), purse + QBUtilities::getMaterialsNeedCoinsByCakeIndex(road.cakeType - 1));
+    EXPECT_TRUE(store().getBoolForKey(cake->getMakeKeyName().c_str(), false));
+    // orderAndShop owns 9 of each material; every use in the list takes one.
+    std::map<std::string, int> uses;
+    for (const auto& item : cake->materials->snapshot())
+        if (auto* material = dynamic_cast<CH_CakeMaterialInfo*>(item.get())) ++uses[material->getKeyName()];
+    ASSERT_FALSE(uses.empty());
+    for (const auto& [key, n] : uses) EXPECT_EQ(store().getIntegerForKey(key.c_str(), -1), 9 - n) << key;
+
+    ASSERT_NO_FATAL_FAILURE(playDisplay());
+    ASSERT_NE(stepUntilRunning<CH_CakeHallScene>(2), nullptr) << "display: Done did not return to the hall";
+    EXPECT_EQ(GameSharedService::getGameInstance()->brownieTaste, 0);
+    EXPECT_EQ(GameSharedService::getGameInstance()->cakeType, 1);
 }
 
 // The same road with two more fingers playing at random on every step after the first before

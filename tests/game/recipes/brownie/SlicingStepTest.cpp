@@ -7,7 +7,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
 #include "foundation/KRMessageSprite.h"
-#include "recipes/common/StepStandInScene.h"
+#include "recipes/brownie/Br_DecorateScene.h"
 
 #include <string>
 
@@ -164,9 +164,7 @@ TEST_F(SlicingStepTest, EachCutErasesItsLineAndTheCopyIsWholeAgainAfterTheSecond
     EXPECT_EQ(step->getRightCut()->getZOrder(), 4) << "the last line shows only through its cut";
     EXPECT_EQ(step->getStage(), Slicing::Stage::Done);
     tapNode(step->getNextItem());
-    auto* next = stepUntilRunning<StepStandInScene>(2);
-    ASSERT_NE(next, nullptr);
-    EXPECT_EQ(next->getStepName(), "Br_DecorateScene");
+    EXPECT_NE(stepUntilRunning<Br_DecorateScene>(2), nullptr);
 }
 
 TEST_F(SlicingStepTest, TheCutColourAndTheBrowniePictureFollowTheTaste) {

@@ -5,6 +5,8 @@
 #include "ChocolatePlay.h"
 
 #include "engine/audio/SoundEngine.h"
+#include "engine/input/Touch.h"
+#include "engine/scene/Director.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Layer.h"
 #include "engine/render/Label.h"
@@ -371,4 +373,69 @@ TEST_F(ChocolateBatterStepTest, CoveredByTheHubTheWaterPausesSilentlyAndGoesOnAf
     ASSERT_TRUE(waitForStage(batter, Stage::ToolsWaiting, 4)) << "the water did not go on after the hub";
     EXPECT_EQ(batter->getRawMixture()->getOpacity(), 255);
     EXPECT_TRUE(effectsLeftPlaying().empty());
+}
+
+// Operations the step offers but never calls: the layer's own touch on the sugar shaker, and
+// the callbacks that switch the waiting tools on again.
+TEST_F(ChocolateBatterStepTest, ATouchGivenToTheLayerTurnsTheShakerBackAndHandsItTheInput) {
+    Choc_MakeMixtureScene* batter = batterAtTheTools();
+    ASSERT_NE(batter, nullptr);
+    ASSERT_TRUE(waitForStage(batter, Stage::ToolsWaiting, 3));
+    EXPECT_FALSE(batter->isTouchEnabled());  // the layer itself never listens
+    auto touchAt = [](const engine::Node* node) {
+        engine::RefPtr<engine::Touch> touch(engine::Touch::create());
+        const engine::Point view = engine::Director::getInstance()->convertToUI(
+            node->getParent()->convertToWorldSpace(node->getPosition()));
+        touch->setTouchInfo(0, view.x, view.y);
+        return touch;
+    };
+    // No shaker in use yet: nothing happens.
+    const auto onSugarTool = touchAt(batter->getSugarTool());
+    batter->ccTouchesBegan({onSugarTool.get()});
+    EXPECT_EQ(batter->getSugarTool()->getRotation(), 0);
+
+    tapNode(batter->getSugarTool());
+    KRShakeAccelerateSprite* shaker = batter->getSugarShaker();
+    ASSERT_NE(shaker, nullptr);
+    shaker->setTouchEnabled(false);
+    batter->getTipSprite()->setText("tilt_milk");
+    // A touch beside the shaker does nothing.
+    engine::RefPtr<engine::Touch> beside(engine::Touch::create());
+    beside->setTouchInfo(0, 2, 2);
+    batter->ccTouchesBegan({beside.get()});
+    stepSeconds(1.2);
+    EXPECT_EQ(shaker->getRotation(), 180);
+    EXPECT_FALSE(shaker->isTouchEnabled());
+
+    const auto onShaker = touchAt(shaker);
+    batter->ccTouchesBegan({onShaker.get()});
+    stepSeconds(1.0);
+    EXPECT_NEAR(shaker->getRotation(), 0, 1e-3);
+    EXPECT_FALSE(shaker->isTouchEnabled()) << "the input comes back 0.1 s after the turn";
+    stepSeconds(0.15);
+    EXPECT_TRUE(shaker->isTouchEnabled());
+    EXPECT_EQ(tipText(batter), text("shake_sugar_bottle"));
+    EXPECT_FALSE(batter->isTouchEnabled());
+    EXPECT_EQ(batter->getStage(), Stage::ToolInUse);
+}
+
+TEST_F(ChocolateBatterStepTest, TheUncalledPourCallbacksSwitchTheWaitingToolsOnAgain) {
+    using Callback = void (Choc_MakeMixtureScene::*)(engine::Node*);
+    for (Callback callback : {&Choc_MakeMixtureScene::readyToPourWaterCallfun,
+                              &Choc_MakeMixtureScene::readyToPourvanillaExtractCallfun}) {
+        startOver();
+        Choc_MakeMixtureScene* batter = batterAtTheTools();
+        ASSERT_NE(batter, nullptr);
+        ASSERT_TRUE(waitForStage(batter, Stage::ToolsWaiting, 3));
+        tapNode(batter->getWaterTool());
+        ASSERT_EQ(batter->getStage(), Stage::ToolInUse);
+        EXPECT_FALSE(batter->getSugarTool()->getTouchEnabled());
+        (batter->*callback)(batter->getWaterJug());
+        EXPECT_TRUE(batter->getSugarTool()->getTouchEnabled());
+        EXPECT_TRUE(batter->getVanillaTool()->getTouchEnabled());
+        // Switched on, a waiting tool still does not take over the one in use.
+        tapNode(batter->getSugarTool());
+        EXPECT_NE(batter->getSugarTool(), nullptr);
+        EXPECT_EQ(batter->getSugarShaker(), nullptr);
+    }
 }
