@@ -74,7 +74,8 @@ const std::vector<std::string> kCakePopRoad = {"NCP_PrepareMakingScene", "NCP_Fi
 
 const std::vector<std::string> kBrownieRoad = {"Br_SelectTasteToBoilScene",    "Br_MakeMixtureScene",
                                                "Br_FillContainerWithJamScene", "Br_BakeBrowniesScene",
-                                               "Br_SliceBrowniesScene",        "Br_DecorateScene (stand-in)"};
+                                               "Br_SliceBrowniesScene",        "Br_DecorateScene",
+                                               "Br_DisplayScene"};
 
 const std::vector<std::string> kYogurtRoad = {"HeatMilkScene",        "MakeMixtureScene", "MakeYogurtMaterialScene",
                                               "MakeYogurtSolidScene", "DecorateScene",    "DisplayScene"};
@@ -161,6 +162,7 @@ protected:
         if (step == "Br_FillContainerWithJamScene") return playTin();
         if (step == "Br_BakeBrowniesScene") return BrowniePlayTest::playOven();
         if (step == "Br_SliceBrowniesScene") return playSlicing();
+        if (step == "Br_DecorateScene") return BrowniePlayTest::playDecorate();
         if (step == "HeatMilkScene") return playHeatMilk();
         if (step == "MakeMixtureScene") return playMixture();
         if (step == "MakeYogurtMaterialScene") return playMachine();
