@@ -14,8 +14,6 @@ packages=(
   openjdk-17-jdk-headless openjdk-17-jre
   xvfb xauth
   clang libclang-rt-14-dev
-  # the threads that draw the rows of large quads
-  libtbb-dev
 )
 
 missing=()
