@@ -38,6 +38,9 @@ engine::Sprite* findByPicture(engine::Node* root, const std::string& path);
 // True when the subtree holds a node of the class `className`, or the recipe-step stand-in
 // named after it (a line's first scene before and after the real step lands).
 bool holdsStep(engine::Node* root, const std::string& className);
+// The class name of the first screen (a QBIAPScene: a step, a display, the hall) in the
+// subtree, depth first; "<name> (stand-in)" for a recipe-step stand-in; empty if none.
+std::string screenName(engine::Node* root);
 
 class PlayTest : public GameTest {
 protected:

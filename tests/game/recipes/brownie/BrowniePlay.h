@@ -25,7 +25,7 @@
 
 namespace recipes_test {
 
-class BrowniePlayTest : public ToppingDecorateMovesTest {
+class BrowniePlayTest : public virtual ToppingDecorateMovesTest {
 protected:
     using Melting = Br_SelectTasteToBoilScene;
     using Batter = Br_MakeMixtureScene;

@@ -25,7 +25,7 @@ inline std::string tastePicture(const char* pattern, int taste) {
     return name;
 }
 
-class ChocolateFinishPlayTest : public ToppingDecorateMovesTest {
+class ChocolateFinishPlayTest : public virtual ToppingDecorateMovesTest {
 protected:
     static constexpr int kChocolateFirstTab = 1000000;
 

@@ -13,7 +13,7 @@
 
 namespace recipes_test {
 
-class ToppingDecorateMovesTest : public DecorateMovesTest {
+class ToppingDecorateMovesTest : public virtual DecorateMovesTest {
 protected:
     // The tab button at `place` (0 to 3, left to right) of the step's row.
     engine::Node* tabAt(ToppingDecorateScene* step, int place, int firstTabTag) {

@@ -25,7 +25,7 @@
 
 namespace recipes_test {
 
-class YogurtPlayTest : public ToppingDecorateMovesTest {
+class YogurtPlayTest : public virtual ToppingDecorateMovesTest {
 protected:
     static constexpr float kW = 320;
     static constexpr float kH = 480;
