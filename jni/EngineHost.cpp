@@ -22,6 +22,9 @@
 #include "minigames/MiniGameWhackBooLayer.h"
 #include "recipes/brownie/Br_SelectTasteScene.h"
 #include "recipes/cheesecake/CK_SelectCakeScene.h"
+#include "recipes/yogurt/MakeStrawberryJuicerScene.h"
+#include "recipes/yogurt/SelectCupAndScoopScene.h"
+#include "recipes/yogurt/SelectTasteScene.h"
 
 #include <cmath>
 
@@ -118,6 +121,9 @@ void EngineHost::showStartScreen(StartScreen screen) {
         case StartScreen::Microscope: scene = CS_BloodTestScene::scene(); break;
         case StartScreen::CakeChooser: scene = CK_SelectCakeScene::scene(); break;
         case StartScreen::BrownieTaste: scene = Br_SelectTasteScene::scene(); break;
+        case StartScreen::YogurtTaste: scene = SelectTasteScene::scene(); break;
+        case StartScreen::YogurtJuicer: scene = MakeStrawberryJuicerScene::scene(); break;
+        case StartScreen::YogurtCup: scene = SelectCupAndScoopScene::scene(); break;
         case StartScreen::Sorting: pushOverMiniGameHub(MiniGameSortingScene::scene()); return;
         case StartScreen::OddPicture: pushOverMiniGameHub(MiniGameFindDiffScene::scene()); return;
         case StartScreen::CardMemory: pushOverMiniGameHub(MiniGameCardMemoryLayer::scene()); return;

@@ -50,8 +50,11 @@ public:
         PropOffer = 8,  // the tool-locked pop-up over the start scene
         BoxDraw = 9,    // the prize draw of three boxes
         BrownieTaste = 10,  // the brownie's taste chooser, whose Next opens the melting step
+        YogurtTaste = 11,   // the frozen yogurt's taste chooser
+        YogurtJuicer = 12,  // the frozen yogurt's strawberry juicer
+        YogurtCup = 13,     // the frozen yogurt's cup and spoon chooser
     };
-    static constexpr StartScreen kLastStartScreen = StartScreen::BrownieTaste;
+    static constexpr StartScreen kLastStartScreen = StartScreen::YogurtCup;
     // Replaces the running scene, at once, with `screen`; runs it first when there is no
     // scene yet. After the launch, so the start-up is the phone's own. A mini-game is
     // pushed over the hub, which is pushed over the running scene, as the hub leaves them.

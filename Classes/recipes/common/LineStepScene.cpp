@@ -23,7 +23,7 @@ engine::Scene* LineStepScene::assemble(LineStepScene* layer) {
             case StepLayer::RightBottom: scene->addChild(layer->buttonLayer.get(), 0); break;
         }
     }
-    layer->addToolBar(scene, layer);
+    if (layer->skeleton().toolBar) layer->addToolBar(scene, layer);
     return scene;
 }
 

@@ -39,6 +39,7 @@ struct StepSkeleton {
     StepAd ad;
     bool purgeTextures;  // drop the textures nothing holds, before anything is built
     const NextButtonLook* next;
+    bool toolBar = true;  // the tool bar at z 5 (a chooser scene may go without it)
 };
 
 class LineStepScene : public RecipeStepScene, public CH_CommonTopToolBarDelegate {

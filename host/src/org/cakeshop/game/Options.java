@@ -27,7 +27,9 @@ final class Options {
         "                    it; on sorting, odd-picture, card-memory, jumper or whack,",
         "                    mini-games without a hub id, or box-draw, the prop prize draw,",
         "                    over the hub; on prop-offer, the tool-locked pop-up over the",
-        "                    start screen; or on brownie-taste, the brownie's taste chooser");
+        "                    start screen; on brownie-taste, the brownie's taste chooser; or",
+        "                    on yogurt-taste, yogurt-juicer or yogurt-cup, the frozen yogurt's",
+        "                    taste chooser, strawberry juicer or cup and spoon chooser");
 
     boolean headless;
     int width = 480;
@@ -44,7 +46,8 @@ final class Options {
 
     /** --start's names, in the library's numbering. */
     static final java.util.List<String> START_SCREENS = java.util.List.of("test-menu", "microscope", "cake-chooser",
-        "sorting", "odd-picture", "card-memory", "jumper", "whack", "prop-offer", "box-draw", "brownie-taste");
+        "sorting", "odd-picture", "card-memory", "jumper", "whack", "prop-offer", "box-draw", "brownie-taste",
+        "yogurt-taste", "yogurt-juicer", "yogurt-cup");
     /** --start minigame:N takes the ids of the library's mini-game switch. */
     static final String MINI_GAME_PREFIX = "minigame:";
     static final int MINI_GAMES = 8;
