@@ -66,6 +66,27 @@ CH_CommonTopToolBarLayer* CH_CommonTopToolBarLayer::create(CH_CommonTopToolBarDe
     return bar;
 }
 
+CH_CommonTopToolBarLayer* CH_CommonTopToolBarLayer::addToRunningScene(CH_CommonTopToolBarDelegate* delegate,
+                                                                      bool showLevel) {
+    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    if (!running) return nullptr;
+    CH_CommonTopToolBarLayer* bar = create(delegate, showLevel, true, true);
+    running->addChild(bar, 2);
+    return bar;
+}
+
+engine::Point CH_CommonTopToolBarLayer::getCoinPanelWorldPosition() const {
+    if (!coinPanel || !coinPanel->getParent()) return engine::Point();
+    return coinPanel->getParent()->convertToWorldSpace(coinPanel->getPosition());
+}
+
+void CH_CommonTopToolBarLayer::setLevelUpEnabled(bool enabled) {
+    levelUpEnabled = enabled;
+    // At the top level the item stays as the bar left it.
+    if (storedLevel() >= 20) return;
+    if (levelUpItem) levelUpItem->setEnabled(enabled);
+}
+
 CH_CommonTopToolBarLayer::CH_CommonTopToolBarLayer(CH_CommonTopToolBarDelegate* delegate,
                                                    bool showLevel, bool lowered, bool noBack)
     : showLevel(showLevel), noBack(noBack), lowered(lowered), delegate(delegate) {

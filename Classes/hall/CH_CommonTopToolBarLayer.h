@@ -25,6 +25,14 @@ public:
     static CH_CommonTopToolBarLayer* create(CH_CommonTopToolBarDelegate* delegate, bool showLevel,
                                             bool lowered, bool noBack);
     ~CH_CommonTopToolBarLayer() override;
+    // No screen calls these three. A bar of (showLevel, lowered, no Back) added to the
+    // running scene at z 2; null without a running scene.
+    static CH_CommonTopToolBarLayer* addToRunningScene(CH_CommonTopToolBarDelegate* delegate, bool showLevel);
+    // The coin panel's position in world space; the origin when there is none.
+    engine::Point getCoinPanelWorldPosition() const;
+    // Stores the flag; the level-up item follows it below level 20.
+    void setLevelUpEnabled(bool enabled);
+    bool isLevelUpEnabled() const { return levelUpEnabled; }
 
     bool init() override;
 
@@ -111,6 +119,7 @@ private:
     bool nextVisible = true;
     bool giftVisible = true;
     bool lowered = true;
+    bool levelUpEnabled = true;
     KRImageLabelSpriteFormated* coinLabel = nullptr;
     KRImageLabelSprite* levelLabel = nullptr;
     engine::Label* priceLabel = nullptr;

@@ -259,11 +259,19 @@ void CH_LevelUpDialog::celebrate() {
 
 void CH_LevelUpDialog::closeAlertCallback(engine::Ref*) {
     engine::SoundEngine::getInstance()->playEffect(gamekeys::kMainButtonSound);
+    playCloseAnimation(engine::callfuncSelector(&CH_LevelUpDialog::removeAlert));
+}
+
+void CH_LevelUpDialog::buyCoinsCallback(engine::Ref*) {
+    playCloseAnimation(engine::callfuncSelector(&CH_LevelUpDialog::removeAlertToBuyCoins));
+}
+
+void CH_LevelUpDialog::playCloseAnimation(engine::SelCallFunc done) {
     if (!panel) return;
     panel->runAction(engine::Sequence::create(
         {engine::ScaleTo::create(0.1f, 1.1f),
          engine::Spawn::create({engine::ScaleTo::create(0.2f, 0.6f), engine::FadeOut::create(0.2f)}),
-         engine::CallFunc::create(this, engine::callfuncSelector(&CH_LevelUpDialog::removeAlert))}));
+         engine::CallFunc::create(this, done)}));
     auto fadeLater = [] {
         return engine::Sequence::create(
             {engine::DelayTime::create(0.1f), engine::FadeOut::create(0.2f)});
@@ -286,4 +294,13 @@ void CH_LevelUpDialog::removeAlert() {
         listener->upLevelSuccess();
     else
         listener->closeUpLevelDialog();
+}
+
+void CH_LevelUpDialog::removeAlertToBuyCoins() {
+    if (!getParent()) return;
+    engine::KeepAlive keep(this);
+    KRLevelUpDialogDelegate* listener = delegate;
+    const bool bought = success;
+    removeFromParentAndCleanup(true);
+    if (listener && !bought) listener->upLevelFailureToBuyCoins();
 }

@@ -34,6 +34,10 @@ public:
     void closeAlertCallback(engine::Ref* sender);
     // Leaves the parent, then tells the listener whether a level was bought.
     void removeAlert();
+    // No button uses it: the closing animation, then the listener hears that coins are
+    // wanted, unless a level was bought.
+    void buyCoinsCallback(engine::Ref* sender);
+    void removeAlertToBuyCoins();
 
     int getPrice() const { return price; }
     bool isSuccess() const { return success; }
@@ -52,6 +56,7 @@ private:
     void buildBuyButton();
     void buildFinger();
     void celebrate();
+    void playCloseAnimation(engine::SelCallFunc done);
 
     engine::Size designSize;
     engine::Sprite* panel = nullptr;

@@ -19,6 +19,7 @@
 #include "hall/CH_CoinsNotEnoughDialog.h"
 #include "hall/CH_CommonTopToolBarLayer.h"
 #include "hall/CH_LevelUpDialog.h"
+#include "hall/KRLevelUpDialogDelegate.h"
 #include "minigames/MiniGameMainPage.h"
 
 #include <vector>
@@ -179,6 +180,50 @@ TEST_F(LevelUpTest, BuyingLevelTwentyPutsTheMaxLevelPicturesOnTheBar) {
     for (std::size_t i = 0; i < 20; ++i)
         EXPECT_EQ(static_cast<engine::Node*>(newHall->getCakeIcons()->objectAtIndex(i))->getChildByTag(100),
                   nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// What the dialog's listener hears.
+struct HeardReports : KRLevelUpDialogDelegate {
+    void upLevelSuccess() override { ++success; }
+    void upLevelFailureToBuyCoins() override { ++buyCoins; }
+    void closeUpLevelDialog() override { ++closed; }
+    int success = 0, buyCoins = 0, closed = 0;
+};
+
+// The buy-coins handler no button uses: the closing animation, then "coins wanted" once,
+// unless a level was bought.
+TEST_F(LevelUpTest, TheUnusedBuyCoinsHandlerClosesAndAsksForCoinsUnlessALevelWasBought) {
+    for (const bool buyFirst : {false, true}) {
+        SCOPED_TRACE(buyFirst ? "after buying a level" : "nothing bought");
+        startOver();
+        setPlayer(40, 1);
+        CH_LevelUpDialog* dialog = openLevelUp();
+        ASSERT_NE(dialog, nullptr);
+        HeardReports heard;
+        dialog->setLevelUpDialogDelegate(&heard);
+        if (buyFirst) tapNode(dialog->getBuyItem());
+        engine::Scene* scene = director().getRunningScene();
+        dialog->buyCoinsCallback(nullptr);
+        dialog->buyCoinsCallback(nullptr);  // a second press while closing
+        stepSeconds(0.2);
+        EXPECT_EQ(heard.buyCoins, 0);
+        EXPECT_NE(findNode<CH_LevelUpDialog>(scene), nullptr);
+        if (!buyFirst) {
+            stepSeconds(0.2);
+            EXPECT_EQ(findNode<CH_LevelUpDialog>(scene), nullptr);
+            EXPECT_EQ(heard.buyCoins, 1);
+            EXPECT_EQ(heard.closed, 0);
+        }
+        // A bought level's celebration takes the dialog away with its own report.
+        stepSeconds(2.5);
+        EXPECT_EQ(findNode<CH_LevelUpDialog>(scene), nullptr);
+        EXPECT_EQ(heard.buyCoins, buyFirst ? 0 : 1);
+        EXPECT_EQ(heard.success, buyFirst ? 1 : 0);
+    }
 }
 
 }  // namespace

@@ -149,3 +149,44 @@ TEST_F(ToolBarTest, TheAwardOfTheOrderedCakeIsItsMaterialsReward) {
 }
 
 }  // namespace
+
+namespace {
+
+// The bar's operations no screen calls: the bar added to the running scene, the coin
+// panel's place in the world, and the level-up item following a stored flag below level 20.
+TEST_F(ToolBarTest, TheUncalledOperationsAddABarReadTheCoinPanelAndSwitchLevelUp) {
+    EXPECT_EQ(CH_CommonTopToolBarLayer::addToRunningScene(nullptr, true), nullptr);  // no scene yet
+    setPlayer(80, 5);
+    engine::Scene* scene = engine::Scene::create();
+    runScene(scene);
+    CH_CommonTopToolBarLayer* bar = CH_CommonTopToolBarLayer::addToRunningScene(nullptr, true);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->getParent(), scene);
+    EXPECT_EQ(bar->getZOrder(), 2);
+    EXPECT_EQ(bar->getBackItem(), nullptr);
+    EXPECT_TRUE(bar->getLevelPanel()->isVisible());
+
+    bar->setPosition(10, -20);
+    const engine::Point panel = bar->getCoinPanel()->getPosition();
+    const engine::Point inParent = bar->getCoinPanel()->getParent()->convertToNodeSpace(
+        bar->getCoinPanelWorldPosition());
+    EXPECT_NEAR(inParent.x, panel.x, 1e-3);
+    EXPECT_NEAR(inParent.y, panel.y, 1e-3);
+
+    bar->setLevelUpEnabled(false);
+    EXPECT_FALSE(bar->isLevelUpEnabled());
+    EXPECT_FALSE(bar->getLevelUpItem()->isEnabled());
+    bar->setLevelUpEnabled(true);
+    EXPECT_TRUE(bar->getLevelUpItem()->isEnabled());
+
+    // At level 20 the flag is stored but the item is left alone.
+    setPlayer(80, 20);
+    CH_CommonTopToolBarLayer* top = CH_CommonTopToolBarLayer::addToRunningScene(nullptr, true);
+    ASSERT_NE(top, nullptr);
+    const bool before = top->getLevelUpItem() && top->getLevelUpItem()->isEnabled();
+    top->setLevelUpEnabled(!before);
+    EXPECT_EQ(top->isLevelUpEnabled(), !before);
+    if (top->getLevelUpItem()) EXPECT_EQ(top->getLevelUpItem()->isEnabled(), before);
+}
+
+}  // namespace
