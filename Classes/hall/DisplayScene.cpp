@@ -184,11 +184,11 @@ bool DisplayScene::init() {
     homeItem->setPosition(home.width / 2, H - home.height / 2);
     homeItem->setVisible(false);
     saveItem->setPosition(W - save.width / 2, H - save.height / 2);
-    shareItem = engine::RefPtr<engine::MenuItemImage>(imageItem(
-        "ui_facebook_1.png", "ui_facebook_2.png", this, engine::menuSelector(&DisplayScene::shareClickCallBack)));
-    if (shareItem) {
-        const engine::Size share = sizeOf(shareItem.get());
-        shareItem->setPosition(W - 2 * save.width - share.width / 2, H - share.height / 2);
+    facebookItem = engine::RefPtr<engine::MenuItemImage>(imageItem(
+        "ui_facebook_1.png", "ui_facebook_2.png", this, engine::menuSelector(&DisplayScene::facebookClickCallBack)));
+    if (facebookItem) {
+        const engine::Size share = sizeOf(facebookItem.get());
+        facebookItem->setPosition(W - 2 * save.width - share.width / 2, H - share.height / 2);
     }
     engine::Menu* controls = engine::Menu::create(mailItem, homeItem, saveItem);
     controls->setPosition(0, 0);

@@ -56,9 +56,9 @@ public:
     void replayClickCallBack(engine::Ref* sender);
     // Nothing calls these: a share button placed beside Mail but in no menu, and the
     // home-screen shortcut request.
-    void shareClickCallBack(engine::Ref*) {}
+    void facebookClickCallBack(engine::Ref*) {}
     void addToScreen();
-    engine::MenuItemImage* getShareItem() const { return shareItem.get(); }
+    engine::MenuItemImage* getFacebookItem() const { return facebookItem.get(); }
 
     engine::Node* getBackdrop() const { return backdrop; }
     engine::Layer* getContentLayer() const { return contentLayer.get(); }
@@ -111,7 +111,7 @@ protected:
     engine::MenuItemImage* doneItem = nullptr;
     engine::MenuItemImage* drawItem = nullptr;
     // In no menu, so held here.
-    engine::RefPtr<engine::MenuItemImage> shareItem;
+    engine::RefPtr<engine::MenuItemImage> facebookItem;
     engine::RenderTexture* eatTexture = nullptr;  // owned by contentNode
     engine::RefPtr<engine::Node> contentNode;
     // The last doodle, one reference kept here; an empty node until a drawing comes back.

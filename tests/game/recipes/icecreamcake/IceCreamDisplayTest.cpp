@@ -178,7 +178,7 @@ TEST_F(IceCreamDisplayTest, TheBurstNoOneCallsLandsInTheContentLayerAndRemovesIt
 
 TEST_F(IceCreamDisplayTest, TheShareItemStandsBesideMailInNoMenuAndTheShortcutGoesToTheJavaSide) {
     open();
-    engine::MenuItemImage* share = display->getShareItem();
+    engine::MenuItemImage* share = display->getFacebookItem();
     ASSERT_NE(share, nullptr);
     EXPECT_EQ(share->getParent(), nullptr);
     const engine::Size save = display->getSaveItem()->getContentSize();
