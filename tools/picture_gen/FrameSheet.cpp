@@ -37,17 +37,17 @@ std::vector<SheetFrame> readFrameList(const std::string& path, std::string& erro
         plist_dict_next_item(frames, it, &key, &value);
         if (!key) break;
         plist_t rect = value ? plist_dict_get_item(value, "frame") : nullptr;
-        char* spec = nullptr;
-        if (rect && plist_get_node_type(rect) == PLIST_STRING) plist_get_string_val(rect, &spec);
+        char* rectText = nullptr;
+        if (rect && plist_get_node_type(rect) == PLIST_STRING) plist_get_string_val(rect, &rectText);
         SheetFrame frame;
         frame.name = key;
-        if (!spec || std::sscanf(spec, "{{%d,%d},{%d,%d}}", &frame.x, &frame.y, &frame.width,
+        if (!rectText || std::sscanf(rectText, "{{%d,%d},{%d,%d}}", &frame.x, &frame.y, &frame.width,
                                  &frame.height) != 4) {
             error = path + ": frame " + frame.name + " has no rectangle";
         } else {
             result.push_back(frame);
         }
-        std::free(spec);
+        std::free(rectText);
         std::free(key);
     }
     std::free(it);
