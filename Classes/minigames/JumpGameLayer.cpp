@@ -3,8 +3,6 @@
 
 #include "engine/platform/Random.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/Texture2D.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "foundation/GameGlobals.h"
 #include "minigames/BRFollow.h"
@@ -27,11 +25,7 @@ constexpr float kSecondBand = 8640;
 constexpr double kTiltLimit = 0.6;
 constexpr float kTiltToSpeed = 25 * 0.5f;
 
-engine::Size cellSize() {
-    if (engine::Texture2D* cell = engine::TextureCache::instance().addImage(MiniGameUtil::getJumpPath("d10.png")))
-        return cell->getContentSize();
-    return engine::Size(30, 30);
-}
+engine::Size cellSize() { return MiniGameUtil::pictureSize(MiniGameUtil::getJumpPath("d10.png")); }
 }  // namespace
 
 JumpGameLayer* JumpGameLayer::createLevel() {

@@ -5,8 +5,6 @@
 #include "engine/input/Touch.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/Texture2D.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "foundation/GameGlobals.h"
@@ -25,11 +23,7 @@
 namespace {
 const char* path(const char* file) { return MiniGameUtil::getBreakOutPath(file); }
 
-engine::Size sizeOf(const char* file) {
-    if (engine::Texture2D* texture = engine::TextureCache::instance().addImage(path(file)))
-        return texture->getContentSize();
-    return engine::Size();
-}
+engine::Size sizeOf(const char* file) { return MiniGameUtil::pictureSize(path(file)); }
 
 constexpr float kBallSpeed = 4;
 constexpr float kCoinsPerPoint = 0.25f;

@@ -31,10 +31,7 @@ constexpr int kFirstRampEnd = 900;
 constexpr int kSecondRampEnd = 1800;
 constexpr int kLateBombLimit = 6;
 
-engine::Size sizeOf(const char* file) {
-    engine::Sprite* sprite = engine::Sprite::create(path(file));
-    return sprite ? sprite->getContentSize() : engine::Size(0, 0);
-}
+engine::Size sizeOf(const char* file) { return MiniGameUtil::pictureSize(path(file)); }
 
 }  // namespace
 

@@ -46,6 +46,11 @@ const char* MiniGameUtil::getJumpPath(const char* f) { return inFolder("Jump", f
 const char* MiniGameUtil::getGetThingPath(const char* f) { return inFolder("GetThing", f); }
 const char* MiniGameUtil::getUICommonPath(const char* f) { return inFolder("UICommon", f); }
 
+engine::Size MiniGameUtil::pictureSize(const char* path) {
+    engine::Sprite* sprite = engine::Sprite::create(path);
+    return sprite ? sprite->getContentSize() : engine::Size(0, 0);
+}
+
 // The same layout rules as the rest of the game, at the size given.
 using Layout = QBUtilities;
 

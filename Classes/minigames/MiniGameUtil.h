@@ -35,6 +35,8 @@ public:
     static const char* getGetThingPath(const char* file);
     // Pictures shared by the framework and the hub.
     static const char* getUICommonPath(const char* file);
+    // The content size of a picture (a path the folder helpers give); zero when it is missing.
+    static engine::Size pictureSize(const char* path);
 
     // --- layout (W x H the director's window size in points) ---------------------------
     // min(W / size.width, H / size.height).
