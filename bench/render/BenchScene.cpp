@@ -46,6 +46,22 @@ engine::Texture2D* makeBackground(int w, int h) {
     return engine::Texture2D::createWithPixels(w, h, rgba.data());
 }
 
+// Where the background lies for a shift: still at none; otherwise one design point wider
+// and moved left by the shift's fraction of a point, so it still covers the frame but lands
+// on a new sub-pixel phase every frame, as a scrolling background would.
+struct BackgroundPlace {
+    float x = 0;
+    engine::Size size{BenchScene::kDesignWidth, BenchScene::kDesignHeight};
+};
+
+BackgroundPlace backgroundPlace(float shift) {
+    BackgroundPlace place;
+    if (shift == 0) return place;
+    place.x = -(shift - std::floor(shift));
+    place.size.width += 1;
+    return place;
+}
+
 // Node to frame: rotate about the sprite's centre, place it, then the design scale.
 engine::AffineTransform spriteTransform(const BenchSprite& s, float w, float h, float scale) {
     double rad = s.rotation * M_PI / 180.0;
@@ -141,8 +157,9 @@ BenchScene::BenchScene() {
 void BenchScene::drawFrame(engine::SurfaceDrawContext& ctx, float shift) const {
     float scale = ctx.target().width() / kDesignWidth;
     engine::Size bg = background_->getContentSize();
-    ctx.setTransform(engine::AffineTransform{scale, 0, 0, scale, 0, 0});
-    ctx.drawTexture(*background_, engine::Rect(engine::Point(), bg), bg, engine::kWhite, 255,
+    const BackgroundPlace place = backgroundPlace(shift);
+    ctx.setTransform(engine::AffineTransform{scale, 0, 0, scale, place.x * scale, 0});
+    ctx.drawTexture(*background_, engine::Rect(engine::Point(), bg), place.size, engine::kWhite, 255,
                     engine::kBlendPremultipliedOver);
     for (BenchSprite s : sprites_) {
         engine::Size size = s.texture->getContentSize();
@@ -155,10 +172,10 @@ void BenchScene::drawFrame(engine::SurfaceDrawContext& ctx, float shift) const {
 
 void BenchScene::drawFramePlain(engine::Surface& frame, float shift) const {
     float scale = frame.width() / kDesignWidth;
-    engine::Size bg = background_->getContentSize();
+    const BackgroundPlace place = backgroundPlace(shift);
     compositePlain(PIXMAN_OP_SRC, plainBackground_.get(), nullptr, frame,
-                   engine::AffineTransform{scale, 0, 0, scale, 0, 0}, bg, background_->getPixelsWide(),
-                   background_->getPixelsHigh());
+                   engine::AffineTransform{scale, 0, 0, scale, place.x * scale, 0}, place.size,
+                   background_->getPixelsWide(), background_->getPixelsHigh());
     for (std::size_t i = 0; i < sprites_.size(); ++i) {
         BenchSprite s = sprites_[i];
         engine::Size size = s.texture->getContentSize();
