@@ -191,45 +191,56 @@ void FilterColumns(const SampledQuad& q, int64_t v64, int64_t firstTexel, int n,
     const int j1 = static_cast<int>(std::clamp<int64_t>(b.x1 - firstTexel, 0, n));
     const DU du;
     const int lanes = static_cast<int>(hn::Lanes(du));
+    // Columns beyond the bounds a vector at a time: the buffers have room for one more vector,
+    // and the left fill's last vector is overwritten by the inside columns.
+    auto fill = [&](int from, int to, uint32_t rbValue, uint32_t agValue) {
+        for (int j = from; j < to; j += lanes) {
+            hn::StoreU(hn::Set(du, rbValue), du, rb + j);
+            hn::StoreU(hn::Set(du, agValue), du, ag + j);
+        }
+    };
+    const bool clamped = !q.transparentBeyond;
+    fill(0, j0, clamped ? filterRb(b.x0) : 0u, clamped ? filterAg(b.x0) : 0u);
     const VU pairMask = hn::Set(du, 0x00FF00FFu);
     const VU wyV = hn::Set(du, wy), iwyV = hn::Set(du, iwy);
-    int j = j0;
-    for (; j + lanes <= j1; j += lanes) {
+    auto columns = [&](int j) {
         const VU tv = hn::LoadU(du, topRow + (firstTexel + j)), bv = hn::LoadU(du, bottomRow + (firstTexel + j));
         hn::StoreU(hn::Add(hn::Mul(hn::And(tv, pairMask), iwyV), hn::Mul(hn::And(bv, pairMask), wyV)), du, rb + j);
         hn::StoreU(hn::Add(hn::Mul(hn::And(hn::ShiftRight<8>(tv), pairMask), iwyV),
                            hn::Mul(hn::And(hn::ShiftRight<8>(bv), pairMask), wyV)),
                    du, ag + j);
+    };
+    int j = j0;
+    for (; j + lanes <= j1; j += lanes) columns(j);
+    // The last few again with a vector ending at the last column (the same values).
+    if (j < j1 && j1 - j0 >= lanes) {
+        columns(j1 - lanes);
+        j = j1;
     }
     for (; j < j1; ++j) {
         rb[j] = filterRb(firstTexel + j);
         ag[j] = filterAg(firstTexel + j);
     }
-    if (q.transparentBeyond) {
-        std::fill(rb, rb + j0, 0u);
-        std::fill(ag, ag + j0, 0u);
-        std::fill(rb + j1, rb + n, 0u);
-        std::fill(ag + j1, ag + n, 0u);
-    } else {
-        std::fill(rb, rb + j0, filterRb(b.x0));
-        std::fill(ag, ag + j0, filterAg(b.x0));
-        std::fill(rb + j1, rb + n, filterRb(b.x1 - 1));
-        std::fill(ag + j1, ag + n, filterAg(b.x1 - 1));
-    }
+    fill(j1, n, clamped ? filterRb(b.x1 - 1) : 0u, clamped ? filterAg(b.x1 - 1) : 0u);
+    // A transparent vector past the end, so scans for visible columns stop there.
+    hn::StoreU(hn::Zero(du), du, rb + n);
+    hn::StoreU(hn::Zero(du), du, ag + n);
 }
 
-// A row of an upright quad at one texel per pixel or larger: every pixel reads the same
-// filtered row, and each run of lanes needs at most `lanes + 1` neighbouring filtered
-// texels, picked from contiguous loads instead of gathered.
+// The first pixel k whose column (u + k a) >> 16 (a > 0) reaches `column`.
+int64_t firstPixelAt(int64_t u, int32_t a, int64_t column) {
+    const int64_t distance = column * 65536 - u;
+    return distance <= 0 ? 0 : (distance + a - 1) / a;
+}
+
 template <BlendOp kOp, bool kModulate>
 void UprightRow(const SampledQuad& q, int64_t u64, int64_t v64, int count, uint32_t* HWY_RESTRICT dst) {
     const DU du;
     const DI di;
     const int lanes = static_cast<int>(hn::Lanes(du));
-    // Lanes past the row's end get real filtered texels too.
-    const int padded = (count + lanes - 1) / lanes * lanes;
+    // Lanes of a run that starts anywhere in the row get real filtered texels too.
     const int64_t firstTexel = u64 >> 16;
-    const int64_t lastTexel = ((u64 + int64_t{padded - 1} * q.a) >> 16) + 1;
+    const int64_t lastTexel = ((u64 + int64_t{count + lanes - 1} * q.a) >> 16) + 1;
     const int n = static_cast<int>(lastTexel - firstTexel + 1);
     const std::size_t room = static_cast<std::size_t>(n + lanes + 1);
     thread_local std::vector<uint32_t> filtered;
@@ -237,14 +248,30 @@ void UprightRow(const SampledQuad& q, int64_t u64, int64_t v64, int count, uint3
     uint32_t* rb = filtered.data();
     uint32_t* ag = rb + room;
     FilterColumns(q, v64, firstTexel, n, rb, ag);
+    // Texel positions from the buffer's first column.
+    const int64_t u = u64 - firstTexel * 65536;
+    int k = 0, end = count;
+    if constexpr (kOp != BlendOp::Src) {
+        // Pixels whose two columns are both transparent leave the destination as it is:
+        // sample only between the row's first and last visible columns.
+        auto visible = [&](int j) { return hn::Ne(hn::Or(hn::LoadU(du, rb + j), hn::LoadU(du, ag + j)), hn::Zero(du)); };
+        int first = 0;
+        while (first < n && hn::AllFalse(du, visible(first))) first += lanes;
+        if (first >= n) return;
+        first += static_cast<int>(hn::FindFirstTrue(du, visible(first)));
+        // The last vector with a visible column (past the end all are transparent).
+        int last = (n - 1) / lanes * lanes;
+        while (hn::AllFalse(du, visible(last))) last -= lanes;
+        last = std::min(last + lanes - 1, n - 1);
+        k = static_cast<int>(std::min<int64_t>(firstPixelAt(u, q.a, first - 1), count));
+        end = static_cast<int>(std::min<int64_t>(firstPixelAt(u, q.a, last + 1), count));
+    }
 
     const Tint tint(du, q.factors);
     const auto weightMask = hn::Set(di, 0x7F);
-    // Texel positions from the buffer's first column.
-    auto U = hn::Add(hn::Set(di, static_cast<int32_t>(u64 - firstTexel * 65536)),
-                     hn::Mul(hn::Iota(di, 0), hn::Set(di, q.a)));
+    auto U = hn::Add(hn::Set(di, static_cast<int32_t>(u + int64_t{k} * q.a)), hn::Mul(hn::Iota(di, 0), hn::Set(di, q.a)));
     const auto stepU = hn::Set(di, q.a * lanes);
-    for (int k = 0; k < count; k += lanes, U = hn::Add(U, stepU)) {
+    for (; k < end; k += lanes, U = hn::Add(U, stepU)) {
         const auto column = hn::ShiftRight<16>(U);
         const int32_t first = hn::GetLane(column);
         const auto pick = hn::IndicesFromVec(du, hn::Sub(column, hn::Set(di, first)));
@@ -254,12 +281,8 @@ void UprightRow(const SampledQuad& q, int64_t u64, int64_t v64, int count, uint3
         at = ag + first;
         const VU lag = hn::TableLookupLanes(hn::LoadU(du, at), pick);
         const VU rag = hn::TableLookupLanes(hn::LoadU(du, at + 1), pick);
-        if constexpr (kOp != BlendOp::Src) {
-            // Transparent texels leave the destination as it is.
-            if (hn::AllTrue(du, hn::Eq(hn::Or(hn::Or(lrb, rrb), hn::Or(lag, rag)), hn::Zero(du)))) continue;
-        }
         const VU wx = hn::BitCast(du, hn::And(hn::ShiftRight<9>(U), weightMask));
-        StoreRun<kOp>(du, HorizontalV<kModulate>(du, lrb, rrb, lag, rag, wx, tint), dst + k, count - k, lanes);
+        StoreRun<kOp>(du, HorizontalV<kModulate>(du, lrb, rrb, lag, rag, wx, tint), dst + k, end - k, lanes);
     }
 }
 
@@ -395,7 +418,7 @@ void SampleSpan(const SampledQuad& q, int64_t u, int64_t v, int count, int i0, i
     const int lanes = static_cast<int>(hn::Lanes(DU()));
     // Every lane's texel coordinates, past the row's end too, must stay well inside 32 bits;
     // any sane quad's do.
-    const int64_t padded = (int64_t{count} + lanes - 1) / lanes * lanes;
+    const int64_t padded = int64_t{count} + lanes;
     const int64_t limit = int64_t{1} << 30;
     auto fits = [&](int64_t start, int64_t step) {
         return std::llabs(start) < limit && std::llabs(start + padded * step) < limit && std::llabs(step) * lanes < limit;
