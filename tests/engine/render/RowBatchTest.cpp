@@ -51,15 +51,7 @@ protected:
 
     void sprite(SurfaceDrawContext& ctx, float x, float y, float scale, float degrees = 0,
                 Color3B colour = kWhite, uint8_t opacity = 255) const {
-        const double r = degrees * M_PI / 180.0;
-        AffineTransform t;
-        t.a = static_cast<float>(std::cos(r)) * scale;
-        t.b = static_cast<float>(std::sin(r)) * scale;
-        t.c = -t.b;
-        t.d = t.a;
-        t.tx = x;
-        t.ty = y;
-        ctx.setTransform(t);
+        ctx.setTransform(placed(degrees, scale, x, y));
         ctx.drawTexture(*picture, Rect(0, 0, 60, 44), Size(60, 44), colour, opacity, kBlendPremultipliedOver);
     }
     void fullBackground(SurfaceDrawContext& ctx, float phase) const {
