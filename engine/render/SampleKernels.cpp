@@ -32,12 +32,34 @@ using DI = hn::RebindToSigned<DU>;
 using VU = hn::Vec<DU>;
 using VI = hn::Vec<DI>;
 
+// Most products here fit 16 bits: two channels share a lane, one in each half, and are
+// multiplied as 16-bit halves (cheaper than 32-bit multiplies). pairWeight() puts a lane's
+// weight into both halves for mulHalves(). One-lane vectors have no halves to split into.
+HWY_INLINE VU PairWeight(VU w) {
+#if HWY_TARGET == HWY_SCALAR
+    return w;
+#else
+    return hn::Or(w, hn::ShiftLeft<16>(w));
+#endif
+}
+
+HWY_INLINE VU MulHalves(DU du, VU x, VU w) {
+#if HWY_TARGET == HWY_SCALAR
+    (void)du;
+    return hn::Mul(x, w);
+#else
+    const hn::Repartition<uint16_t, DU> d16;
+    return hn::BitCast(du, hn::Mul(hn::BitCast(d16, x), hn::BitCast(d16, w)));
+#endif
+}
+
 // Every channel of p times f / 255 (f per lane), as scale().
 HWY_INLINE VU ScaleV(DU d, VU p, VU f) {
     const VU mask = hn::Set(d, 0x00FF00FFu);
     const VU round = hn::Set(d, 0x00800080u);
-    VU rb = hn::Add(hn::Mul(hn::And(p, mask), f), round);
-    VU ag = hn::Add(hn::Mul(hn::And(hn::ShiftRight<8>(p), mask), f), round);
+    const VU pf = PairWeight(f);
+    VU rb = hn::Add(MulHalves(d, hn::And(p, mask), pf), round);
+    VU ag = hn::Add(MulHalves(d, hn::And(hn::ShiftRight<8>(p), mask), pf), round);
     rb = hn::And(hn::ShiftRight<8>(hn::Add(rb, hn::And(hn::ShiftRight<8>(rb), mask))), mask);
     ag = hn::And(hn::Add(ag, hn::And(hn::ShiftRight<8>(ag), mask)), hn::Set(d, 0xFF00FF00u));
     return hn::Or(rb, ag);
@@ -72,9 +94,10 @@ HWY_INLINE VU BlendV(DU d, VU s, VU dst) {
     }
 }
 
-// round(c * f / 255) per lane, as mulDiv255().
+// round(c * f / 255) per lane, as mulDiv255() (both below 256, so the product lies in
+// the lane's lower half).
 HWY_INLINE VU MulChannelV(DU d, VU c, VU f) {
-    VU t = hn::Add(hn::Mul(c, f), hn::Set(d, 128u));
+    VU t = hn::Add(MulHalves(d, c, f), hn::Set(d, 128u));
     return hn::ShiftRight<8>(hn::Add(t, hn::ShiftRight<8>(t)));
 }
 
@@ -92,12 +115,32 @@ struct Tint {
 // taps (blue and red, green and alpha in the two halves of a lane), then the tint.
 template <bool kModulate>
 HWY_INLINE VU HorizontalV(DU du, VU lrb, VU rrb, VU lag, VU rag, VU wx, const Tint& tint) {
+#if HWY_TARGET == HWY_SCALAR
     const VU low16 = hn::Set(du, 0xFFFFu);
     const VU iwx = hn::Sub(hn::Set(du, 128u), wx);
     VU b = hn::ShiftRight<14>(hn::Add(hn::Mul(hn::And(lrb, low16), iwx), hn::Mul(hn::And(rrb, low16), wx)));
     VU r = hn::ShiftRight<14>(hn::Add(hn::Mul(hn::ShiftRight<16>(lrb), iwx), hn::Mul(hn::ShiftRight<16>(rrb), wx)));
     VU g = hn::ShiftRight<14>(hn::Add(hn::Mul(hn::And(lag, low16), iwx), hn::Mul(hn::And(rag, low16), wx)));
     VU a = hn::ShiftRight<14>(hn::Add(hn::Mul(hn::ShiftRight<16>(lag), iwx), hn::Mul(hn::ShiftRight<16>(rag), wx)));
+#else
+    // One channel's left and right tap side by side in a lane (each at most 255 * 128, so
+    // a signed 16-bit half), then one multiply-add of pairs with (128 - wx, wx).
+    const DI di;
+    const hn::Repartition<int16_t, DU> d16;
+    const hn::Repartition<uint16_t, DU> du16;
+    const auto weights = hn::BitCast(d16, hn::Or(hn::Sub(hn::Set(du, 128u), wx), hn::ShiftLeft<16>(wx)));
+    auto lows = [&](VU l, VU r) { return hn::OddEven(hn::BitCast(du16, hn::ShiftLeft<16>(r)), hn::BitCast(du16, l)); };
+    auto highs = [&](VU l, VU r) { return hn::OddEven(hn::BitCast(du16, r), hn::BitCast(du16, hn::ShiftRight<16>(l))); };
+    auto filter = [&](hn::Vec<decltype(du16)> pair) {
+        auto odd = hn::Zero(di);
+        const auto even = hn::ReorderWidenMulAccumulate(di, hn::BitCast(d16, pair), weights, hn::Zero(di), odd);
+        return hn::ShiftRight<14>(hn::BitCast(du, hn::RearrangeToOddPlusEven(even, odd)));
+    };
+    VU b = filter(lows(lrb, rrb));
+    VU r = filter(highs(lrb, rrb));
+    VU g = filter(lows(lag, rag));
+    VU a = filter(highs(lag, rag));
+#endif
     if constexpr (kModulate) {
         b = MulChannelV(du, b, tint.b);
         g = MulChannelV(du, g, tint.g);
@@ -112,13 +155,13 @@ HWY_INLINE VU HorizontalV(DU du, VU lrb, VU rrb, VU lag, VU rag, VU wx, const Ti
 template <bool kModulate>
 HWY_INLINE VU FilterV(DU du, VU tl, VU tr, VU bl, VU br, VU wx, VU wy, const Tint& tint) {
     const VU pairMask = hn::Set(du, 0x00FF00FFu);
-    const VU iwy = hn::Sub(hn::Set(du, 128u), wy);
-    const VU lrb = hn::Add(hn::Mul(hn::And(tl, pairMask), iwy), hn::Mul(hn::And(bl, pairMask), wy));
-    const VU rrb = hn::Add(hn::Mul(hn::And(tr, pairMask), iwy), hn::Mul(hn::And(br, pairMask), wy));
-    const VU lag = hn::Add(hn::Mul(hn::And(hn::ShiftRight<8>(tl), pairMask), iwy),
-                           hn::Mul(hn::And(hn::ShiftRight<8>(bl), pairMask), wy));
-    const VU rag = hn::Add(hn::Mul(hn::And(hn::ShiftRight<8>(tr), pairMask), iwy),
-                           hn::Mul(hn::And(hn::ShiftRight<8>(br), pairMask), wy));
+    const VU iwy = PairWeight(hn::Sub(hn::Set(du, 128u), wy)), wy2 = PairWeight(wy);
+    const VU lrb = hn::Add(MulHalves(du, hn::And(tl, pairMask), iwy), MulHalves(du, hn::And(bl, pairMask), wy2));
+    const VU rrb = hn::Add(MulHalves(du, hn::And(tr, pairMask), iwy), MulHalves(du, hn::And(br, pairMask), wy2));
+    const VU lag = hn::Add(MulHalves(du, hn::And(hn::ShiftRight<8>(tl), pairMask), iwy),
+                           MulHalves(du, hn::And(hn::ShiftRight<8>(bl), pairMask), wy2));
+    const VU rag = hn::Add(MulHalves(du, hn::And(hn::ShiftRight<8>(tr), pairMask), iwy),
+                           MulHalves(du, hn::And(hn::ShiftRight<8>(br), pairMask), wy2));
     return HorizontalV<kModulate>(du, lrb, rrb, lag, rag, wx, tint);
 }
 
@@ -202,12 +245,13 @@ void FilterColumns(const SampledQuad& q, int64_t v64, int64_t firstTexel, int n,
     const bool clamped = !q.transparentBeyond;
     fill(0, j0, clamped ? filterRb(b.x0) : 0u, clamped ? filterAg(b.x0) : 0u);
     const VU pairMask = hn::Set(du, 0x00FF00FFu);
-    const VU wyV = hn::Set(du, wy), iwyV = hn::Set(du, iwy);
+    const VU wyV = PairWeight(hn::Set(du, wy)), iwyV = PairWeight(hn::Set(du, iwy));
     auto columns = [&](int j) {
         const VU tv = hn::LoadU(du, topRow + (firstTexel + j)), bv = hn::LoadU(du, bottomRow + (firstTexel + j));
-        hn::StoreU(hn::Add(hn::Mul(hn::And(tv, pairMask), iwyV), hn::Mul(hn::And(bv, pairMask), wyV)), du, rb + j);
-        hn::StoreU(hn::Add(hn::Mul(hn::And(hn::ShiftRight<8>(tv), pairMask), iwyV),
-                           hn::Mul(hn::And(hn::ShiftRight<8>(bv), pairMask), wyV)),
+        hn::StoreU(hn::Add(MulHalves(du, hn::And(tv, pairMask), iwyV), MulHalves(du, hn::And(bv, pairMask), wyV)), du,
+                   rb + j);
+        hn::StoreU(hn::Add(MulHalves(du, hn::And(hn::ShiftRight<8>(tv), pairMask), iwyV),
+                           MulHalves(du, hn::And(hn::ShiftRight<8>(bv), pairMask), wyV)),
                    du, ag + j);
     };
     int j = j0;
