@@ -432,11 +432,27 @@ void GatheredRow(const SampledQuad& q, int64_t u64, int64_t v64, int count, int 
     };
     int k = 0;
     for (; k < i0 && k < count; k += lanes, U = hn::Add(U, stepU), V = hn::Add(V, stepV)) edgeVector(k);
-    for (; k + lanes <= i1; k += lanes, U = hn::Add(U, stepU), V = hn::Add(V, stepV)) {
+    if (k + lanes <= i1) {
+        // The next vector's taps are fetched before this one's branches, so a mispredicted
+        // skip does not throw the gathers away; the last vector fetches its own taps again.
+        auto index = [&](VI u, VI v) { return hn::Add(hn::Mul(hn::ShiftRight<16>(v), stride), hn::ShiftRight<16>(u)); };
         VU tl, tr, bl, br;
-        InteriorTaps(du, q.texels, q.stride,
-                     hn::Add(hn::Mul(hn::ShiftRight<16>(V), stride), hn::ShiftRight<16>(U)), tl, tr, bl, br);
-        emit(tl, tr, bl, br, k);
+        InteriorTaps(du, q.texels, q.stride, index(U, V), tl, tr, bl, br);
+        for (;;) {
+            const bool more = k + 2 * lanes <= i1;
+            const VI nextU = more ? hn::Add(U, stepU) : U, nextV = more ? hn::Add(V, stepV) : V;
+            VU ntl, ntr, nbl, nbr;
+            InteriorTaps(du, q.texels, q.stride, index(nextU, nextV), ntl, ntr, nbl, nbr);
+            emit(tl, tr, bl, br, k);
+            k += lanes;
+            U = hn::Add(U, stepU);
+            V = hn::Add(V, stepV);
+            if (!more) break;
+            tl = ntl;
+            tr = ntr;
+            bl = nbl;
+            br = nbr;
+        }
     }
     for (; k < count; k += lanes, U = hn::Add(U, stepU), V = hn::Add(V, stepV)) edgeVector(k);
 }
