@@ -340,22 +340,31 @@ HWY_INLINE void InteriorTaps(DU du, const uint32_t* texels, int stride, VI idx, 
     bl = hn::GatherIndex(du, texels + stride, idx);
     br = hn::GatherIndex(du, texels + stride + 1, idx);
 #else
+    // Even pixels' pairs in one set of 64-bit gathers, odd pixels' in the other: each
+    // pixel's tap then sits in its own lane or the next one, one shift and blend away.
+    // Offsets are in bytes, as a pair starts at any texel (not at a multiple of its size);
+    // interior indices are never negative.
     const hn::Repartition<uint64_t, DU> d64;
     const hn::Repartition<int64_t, DU> di64;
-    const hn::Half<DI> dh;
-    // Byte offsets: a pair starts at any texel, so not at a multiple of its own size.
-    const auto lowOffsets = hn::ShiftLeft<2>(hn::PromoteTo(di64, hn::LowerHalf(dh, idx)));
-    const auto highOffsets = hn::ShiftLeft<2>(hn::PromoteTo(di64, hn::UpperHalf(dh, idx)));
+    const auto both = hn::BitCast(d64, idx);
+    const auto evenOffsets = hn::BitCast(di64, hn::ShiftLeft<2>(hn::And(both, hn::Set(d64, 0xFFFFFFFFu))));
+    const auto oddOffsets = hn::BitCast(di64, hn::ShiftLeft<2>(hn::ShiftRight<32>(both)));
     const uint64_t* top = reinterpret_cast<const uint64_t*>(texels);
     const uint64_t* bottom = reinterpret_cast<const uint64_t*>(texels + stride);
-    const VU topLow = hn::BitCast(du, hn::GatherOffset(d64, top, lowOffsets));
-    const VU topHigh = hn::BitCast(du, hn::GatherOffset(d64, top, highOffsets));
-    const VU bottomLow = hn::BitCast(du, hn::GatherOffset(d64, bottom, lowOffsets));
-    const VU bottomHigh = hn::BitCast(du, hn::GatherOffset(d64, bottom, highOffsets));
-    tl = hn::ConcatEven(du, topHigh, topLow);
-    tr = hn::ConcatOdd(du, topHigh, topLow);
-    bl = hn::ConcatEven(du, bottomHigh, bottomLow);
-    br = hn::ConcatOdd(du, bottomHigh, bottomLow);
+    const auto topEven = hn::GatherOffset(d64, top, evenOffsets), topOdd = hn::GatherOffset(d64, top, oddOffsets);
+    const auto bottomEven = hn::GatherOffset(d64, bottom, evenOffsets);
+    const auto bottomOdd = hn::GatherOffset(d64, bottom, oddOffsets);
+    // A pair is (left, right) as (low, high) half of its 64 bits.
+    auto lefts = [&](hn::Vec<decltype(d64)> even, hn::Vec<decltype(d64)> odd) {
+        return hn::OddEven(hn::BitCast(du, hn::ShiftLeft<32>(odd)), hn::BitCast(du, even));
+    };
+    auto rights = [&](hn::Vec<decltype(d64)> even, hn::Vec<decltype(d64)> odd) {
+        return hn::OddEven(hn::BitCast(du, odd), hn::BitCast(du, hn::ShiftRight<32>(even)));
+    };
+    tl = lefts(topEven, topOdd);
+    tr = rights(topEven, topOdd);
+    bl = lefts(bottomEven, bottomOdd);
+    br = rights(bottomEven, bottomOdd);
 #endif
 }
 
