@@ -425,7 +425,7 @@ void GatheredRow(const SampledQuad& q, int64_t u64, int64_t v64, int count, int 
     const auto stepV = hn::Set(di, q.b * lanes);
     const auto stride = hn::Set(di, q.stride);
 
-    auto emit = [&](VU tl, VU tr, VU bl, VU br, int k) {
+    auto emit = [&](VU tl, VU tr, VU bl, VU br, int k) __attribute__((always_inline)) {
         if constexpr (kOp != BlendOp::Src) {
             // Transparent texels leave the destination as it is: skip the filter.
             if (hn::AllTrue(du, hn::Eq(hn::Or(hn::Or(tl, tr), hn::Or(bl, br)), hn::Zero(du)))) return;
@@ -434,7 +434,7 @@ void GatheredRow(const SampledQuad& q, int64_t u64, int64_t v64, int count, int 
         const VU wy = hn::BitCast(du, hn::And(hn::ShiftRight<9>(V), weightMask));
         StoreRun<kOp>(du, FilterV<kModulate>(du, tl, tr, bl, br, wx, wy, tint), dst + k, count - k, lanes);
     };
-    auto edgeVector = [&](int k) {
+    auto edgeVector = [&](int k) __attribute__((always_inline)) {
         VU tl, tr, bl, br;
         EdgeTaps(du, di, q, edges, U, V, tl, tr, bl, br);
         emit(tl, tr, bl, br, k);
