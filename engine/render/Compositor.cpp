@@ -1,6 +1,7 @@
 // Compositor: culls each quad against the clip, then blends it straight, or through its
 // footprint (sampled once at the origin, possibly kept), with the blend plan's passes.
-// The rows of large quads on the own sampling path are drawn by the row workers.
+// While batching (a frame), own-sampler quads and blends of kept ones are queued for the
+// row workers' bands; outside it the rows of a large quad are shared out on their own.
 #include "engine/render/Compositor.h"
 
 #include "engine/platform/Log.h"
