@@ -61,9 +61,10 @@ build() {
 # the one a work tree compiles with and the cache serves it.
 checkout_and_build() {
   local side="$1" rev="$2" src="$tmp/$1/src"
-  git -C "$root" worktree add --detach --quiet "$src" "$rev"
+  # Called after ||, where errexit does not hold: each step returns on its own failure.
+  git -C "$root" worktree add --detach --quiet "$src" "$rev" || return 1
   worktrees+=("$src")
-  add_shot_hook "$src/host/run-host-tests.sh.in"
+  add_shot_hook "$src/host/run-host-tests.sh.in" || return 1
   echo "== building $side ($rev, $(git -C "$src" rev-parse --short HEAD))"
   (export CCACHE_BASEDIR="$tmp/$side"; build "$src" "$src/build/release" "$tmp/$side/build.log" -DCAKE_BUILD_BENCH=OFF)
 }
@@ -104,14 +105,15 @@ play() {
 }
 
 mkdir -p "$tmp/shots"
-checkout_and_build base "$base_rev"
+# A revision that does not build stops the comparison as an error, not as a difference.
+checkout_and_build base "$base_rev" || exit 2
 if [ -n "$head_rev" ]; then
-  checkout_and_build head "$head_rev"
+  checkout_and_build head "$head_rev" || exit 2
   head_build="$tmp/head/src/build/release"
 else
   echo "== building head (this work tree)"
   head_build="$root/build/release"
-  build "$root" "$head_build" "$tmp/head-build.log"
+  build "$root" "$head_build" "$tmp/head-build.log" || exit 2
 fi
 # The comparer and the preload always come from this tree.
 if [ ! -f "$root/build/release/build.ninja" ]; then
