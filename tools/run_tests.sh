@@ -31,9 +31,10 @@ if [ -x build/release/host/run-host-tests.sh ]; then
   build/release/host/run-host-tests.sh
 fi
 
-# ---- download kit: its tests again under the thread sanitizer (worker threads) ----
-echo "== thread-sanitizer build of the download kit's tests"
+# ---- download kit and renderer: their tests again under the thread sanitizer ----
+# (the download kit's worker threads; the renderer's row workers drawing bands)
+echo "== thread-sanitizer build of the download kit's and the renderer's tests"
 cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCAKE_TSAN=ON \
   -DCAKE_BUILD_BENCH=OFF -DCAKE_BUILD_HOST=OFF >/dev/null
-cmake --build build/tsan -j "$jobs" --target game_download_tests
-(cd build/tsan && TSAN_OPTIONS="halt_on_error=1" ctest -R '^game_download_tests$' --output-on-failure)
+cmake --build build/tsan -j "$jobs" --target game_download_tests engine_render_tests
+(cd build/tsan && TSAN_OPTIONS="halt_on_error=1" ctest -R '^(game_download_tests|engine_render_tests)$' --output-on-failure)

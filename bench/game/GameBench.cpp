@@ -1,20 +1,19 @@
 // The game's scenes: what building each costs (the factory and the frame that switches to
 // it, over the screen the game leaves under it), and one steady frame of each drawn by the
-// frame renderer, with the allocations either makes; and the heap's peak over long play. A picture the scene asks for and the
-// assets lack fails the case, so a figure never hides a scene that did not build.
+// frame renderer, with the allocations either makes; and the heap's peak over long play.
+// A picture the scene asks for and the assets lack fails the case, so a figure never hides
+// a scene that did not build.
 #include "AllocationCounter.h"
 #include "GameScenes.h"
 #include "GameSession.h"
+#include "LongPlay.h"
 
 #include "engine/platform/LogCapture.h"
 #include "engine/scene/Director.h"
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <algorithm>
-#include <cmath>
-#include <cstring>
 
 #include <optional>
 #include <string>
@@ -122,50 +121,16 @@ void steadyFrame(benchmark::State& state, const SceneCase* scene, int width, int
     bench::reportAllocations(state, spent);
 }
 
-// The native heap as the allocator counts it: in use in its arenas and in mapped blocks.
-uint64_t heapInUse() {
-    const struct mallinfo2 info = mallinfo2();
-    return static_cast<uint64_t>(info.uordblks) + static_cast<uint64_t>(info.hblkhd);
-}
-
-// Long play at one frame size: every scene opened in turn and played for a while, the hub
-// pushed over each step and taken off again, the heap read after every frame. Caches and
-// scratch that outlive one scene stay from scene to scene, as in the game.
+// Long play at one frame size (see LongPlay.h): the heap's peak and where it happened.
 void longPlay(benchmark::State& state, int width, int height) {
     engine::LogCapture logs;
-    const std::vector<SceneCase>& scenes = game_bench::sceneCases();
-    uint64_t peak = 0;
-    const char* peakScene = "";
-    long frames = 0;
-    for (auto _ : state) {
-        for (const SceneCase& scene : scenes) {
-            bench::GameSession session(width, height);
-            scene.prepare(session);
-            if (!game_bench::enterScene(scene, session)) continue;
-            auto play = [&](double seconds) {
-                for (long i = std::lround(seconds / bench::GameSession::kFrame); i > 0; --i) {
-                    session.step();
-                    ++frames;
-                    const uint64_t now = heapInUse();
-                    if (now > peak) {
-                        peak = now;
-                        peakScene = scene.name;
-                    }
-                }
-            };
-            play(scene.settleSeconds + 1.0);
-            if (scene.entry == game_bench::Entry::Replace && std::strcmp(scene.name, "start") != 0) {
-                engine::Director* director = engine::Director::getInstance();
-                director->pushScene(game_bench::hubScene());
-                play(1.5);
-                director->popScene();
-                play(0.5);
-            }
-        }
-    }
-    state.counters["heap-peak-MiB"] = static_cast<double>(peak) / (1024.0 * 1024.0);
-    state.counters["frames"] = static_cast<double>(frames);
-    state.SetLabel(std::string("peak in ") + peakScene);
+    game_bench::LongPlayFigures figures;
+    for (auto _ : state) figures = game_bench::playLong(width, height);
+    state.counters["heap-peak-MiB"] = static_cast<double>(figures.heapPeak) / (1024.0 * 1024.0);
+    state.counters["frames"] = static_cast<double>(figures.frames);
+    state.counters["lines"] = figures.linesEntered;
+    state.counters["screens"] = figures.stepsPlayed;
+    state.SetLabel("peak in " + figures.peakIn);
 }
 
 void registerBuild(const SceneCase& scene) {

@@ -3,6 +3,7 @@
 #include "GameScenes.h"
 
 #include "GameSession.h"
+#include "NodeSearch.h"
 
 #include "draw/DrawScene.h"
 #include "engine/data/SettingsStore.h"
@@ -56,27 +57,8 @@ using SceneFactory = engine::Scene* (*)();
 constexpr double kUnderSeconds = 1.0;
 
 template <class T>
-T* findNode(engine::Node* root) {
-    if (!root) return nullptr;
-    if (auto* hit = dynamic_cast<T*>(root)) return hit;
-    for (const auto& child : root->getChildren())
-        if (T* hit = findNode<T>(child.get())) return hit;
-    return nullptr;
-}
-
-template <class T>
 T* running() {
-    return findNode<T>(engine::Director::getInstance()->getRunningScene());
-}
-
-// A player some way into the game: every cake and game cell open, coins to spend, the
-// first cake's guidance done.
-void setPlayer() {
-    engine::SettingsStore& store = engine::SettingsStore::instance();
-    store.setIntegerForKey(gamekeys::kCoins, 100);
-    store.setIntegerForKey(gamekeys::kLevel, gamekeys::kMaxLevel);
-    store.setBoolForKey(gamekeys::kTipLevel1, true);
-    store.flush();
+    return testing_support::findNode<T>(engine::Director::getInstance()->getRunningScene());
 }
 
 // Frames of the screen under the scene are not drawn: only what they leave behind counts.
@@ -157,6 +139,14 @@ constexpr double kStepSettle = 2.0;
 constexpr double kGameSettle = 6.0;
 
 }  // namespace
+
+void setPlayer() {
+    engine::SettingsStore& store = engine::SettingsStore::instance();
+    store.setIntegerForKey(gamekeys::kCoins, 100);
+    store.setIntegerForKey(gamekeys::kLevel, gamekeys::kMaxLevel);
+    store.setBoolForKey(gamekeys::kTipLevel1, true);
+    store.flush();
+}
 
 engine::Scene* hubScene() { return hub(); }
 

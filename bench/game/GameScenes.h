@@ -39,6 +39,10 @@ struct SceneCase {
 
 const std::vector<SceneCase>& sceneCases();
 
+// A player some way into the game: every cake and game cell open, coins to spend, the
+// first cake's guidance done.
+void setPlayer();
+
 // The mini-game hub as the hall opens it, to push over any screen.
 engine::Scene* hubScene();
 

@@ -64,7 +64,9 @@ void frame(benchmark::State& state, int width, int height) {
     engine::Surface surface(width, height);
     engine::SurfaceDrawContext ctx(surface);
     timeFrames(state, [&](long) {
+        ctx.beginBatch();  // as the frame renderer draws a frame
         scene().drawFrame(ctx);
+        ctx.endBatch();
         benchmark::DoNotOptimize(surface.row(0));
     });
 }
@@ -74,7 +76,9 @@ void movingFrame(benchmark::State& state, int width, int height) {
     engine::Surface surface(width, height);
     engine::SurfaceDrawContext ctx(surface);
     timeFrames(state, [&](long n) {
+        ctx.beginBatch();
         scene().drawFrame(ctx, freshShift(n));
+        ctx.endBatch();
         benchmark::DoNotOptimize(surface.row(0));
     });
 }

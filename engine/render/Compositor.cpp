@@ -1,6 +1,7 @@
 // Compositor: culls each quad against the clip, then blends it straight, or through its
 // footprint (sampled once at the origin, possibly kept), with the blend plan's passes.
-// The rows of large quads on the own sampling path are drawn by the row workers.
+// While batching (a frame), own-sampler quads and blends of kept ones are queued for the
+// row workers' bands; outside it the rows of a large quad are shared out on their own.
 #include "engine/render/Compositor.h"
 
 #include "engine/platform/Log.h"
@@ -9,6 +10,7 @@
 #include "engine/render/PixelMath.h"
 #include "engine/render/QuadGeometry.h"
 #include "engine/render/QuadSampler.h"
+#include "engine/render/RowBatch.h"
 #include "engine/render/RowWorkers.h"
 #include "engine/render/Surface.h"
 #include "engine/render/Texture2D.h"
@@ -195,8 +197,9 @@ bool Compositor::drawThroughFootprint(const Texture2D& texture, const Rect& texR
         key.part[3] = part.y1;
     }
     if (const FootprintCache::Entry* entry = cache.find(key)) {
+        beforeReuse(entry, oy + part.y0);
         blendFootprint(entry->pixels.data(), entry->width, entry->opaque, op, region, ox + part.x0,
-                       oy + part.y0);
+                       oy + part.y0, true);
         return true;
     }
 
@@ -219,7 +222,10 @@ bool Compositor::drawThroughFootprint(const Texture2D& texture, const Rect& texR
     if (entry) {
         uint32_t* pixels = entry->pixels.data();
         const int stride = part.width();
-        if (own) {
+        if (own && batching_) {
+            batch_->sampleInto(sampler, part, pixels, oy, texture);
+            queuedEntries_.emplace_back(entry, oy + part.y0);
+        } else if (own) {
             auto rows = [&](int y0, int y1) {
                 for (int y = y0; y < y1; ++y)
                     sampleRow(sampler, part.x0, y, part.width(), BlendOp::Src,
@@ -236,11 +242,15 @@ bool Compositor::drawThroughFootprint(const Texture2D& texture, const Rect& texR
             sample.mask.dy += part.y0;
             composite(sample, into.get(), 0, 0, part.width(), part.height());
         }
-        blendFootprint(pixels, stride, opaque, op, region, ox + part.x0, oy + part.y0);
+        blendFootprint(pixels, stride, opaque, op, region, ox + part.x0, oy + part.y0, true);
         return true;
     }
     if (own) {
-        beforeWrite(region, direct == BlendOp::Src);
+        beforeWrite(region, direct == BlendOp::Src, batching_);
+        if (batching_) {
+            batch_->sample(sampler, visible.x0, oy, region, direct, texture);
+            return true;
+        }
         uint32_t* frame = target_.row(0);
         const int stride = target_.width();
         auto rows = [&](int y0, int y1) {
@@ -263,15 +273,22 @@ bool Compositor::drawThroughFootprint(const Texture2D& texture, const Rect& texR
     Pass sample{PIXMAN_OP_SRC, {source.image, source.dx, source.dy},
                 source.opacityPending ? opacityMask(opacity) : Layer{}};
     composite(sample, workspace, visible.x0, visible.y0, visible.width(), visible.height());
-    blendFootprint(cache.workspacePixels(), cache.workspaceStride(), opaque, op, region, ox, oy);
+    // The workspace is reused by the next quad: blended now, not queued.
+    blendFootprint(cache.workspacePixels(), cache.workspaceStride(), opaque, op, region, ox, oy, false);
     return true;
 }
 
-// Footprint pixel (x, y) lands on target pixel (x + ox, y + oy).
+// Footprint pixel (x, y) lands on target pixel (x + ox, y + oy). `kept`: the pixels stay
+// as they are until the frame ends (a kept quad), so the blend may be queued.
 void Compositor::blendFootprint(const uint32_t* pixels, int stride, bool opaque, BlendOp op,
-                                const IntRect& region, int ox, int oy) {
+                                const IntRect& region, int ox, int oy, bool kept) {
     if (op == BlendOp::Over && opaque) op = BlendOp::Src;
-    beforeWrite(region, op == BlendOp::Src);
+    const bool queue = batching_ && kept;
+    beforeWrite(region, op == BlendOp::Src, queue);
+    if (queue) {
+        batch_->blend(pixels, stride, op, region, ox, oy);
+        return;
+    }
     uint32_t* frame = target_.row(0);
     const int frameStride = target_.width();
     auto rows = [&](int y0, int y1) {
@@ -417,6 +434,10 @@ void Compositor::settleClear() {
     if (!clearPending_) return;
     clearPending_ = false;
     if (target_.empty()) return;
+    if (batching_) {
+        batch_->fill(clearColour_);
+        return;
+    }
     uint32_t* pixels = target_.row(0);
     const int width = target_.width();
     const uint32_t colour = clearColour_;
@@ -428,13 +449,36 @@ void Compositor::settleClear() {
     RowWorkers::instance().forRows(0, target_.height(), int64_t{width} * target_.height() / 8, rows);
 }
 
-void Compositor::beforeWrite(const IntRect& region, bool replaces) {
-    if (!clearPending_) return;
-    if (replaces && region == target_.bounds()) {
-        clearPending_ = false;
-        return;
+void Compositor::beforeWrite(const IntRect& region, bool replaces, bool queued) {
+    if (clearPending_) {
+        if (replaces && region == target_.bounds()) clearPending_ = false;
+        else settleClear();
     }
-    settleClear();
+    if (!queued) runBatch();
+}
+
+void Compositor::beginBatch() {
+    if (!batch_) batch_ = std::make_unique<RowBatch>(target_);
+    batching_ = true;
+}
+
+void Compositor::endBatch() {
+    runBatch();
+    batching_ = false;
+}
+
+void Compositor::runBatch() {
+    if (batch_ && !batch_->empty()) batch_->run();
+    queuedEntries_.clear();
+}
+
+void Compositor::beforeReuse(const void* entry, int rowOffset) {
+    for (const auto& [queued, offset] : queuedEntries_) {
+        if (queued == entry && offset != rowOffset) {
+            runBatch();
+            return;
+        }
+    }
 }
 
 void Compositor::warnUnsupported(BlendFunc blend) {

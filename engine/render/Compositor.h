@@ -10,10 +10,13 @@
 #include "engine/render/PixmanImage.h"
 
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace engine {
 
+class RowBatch;
 class Surface;
 class Texture2D;
 struct BlendPlan;
@@ -27,9 +30,10 @@ public:
     Compositor(const Compositor&) = delete;
     Compositor& operator=(const Compositor&) = delete;
 
-    // Writable access to the pixels settles a deferred clear first.
+    // Writable access to the pixels settles a deferred clear and queued work first.
     Surface& target() {
         settleClear();
+        runBatch();
         return target_;
     }
     const Surface& target() const { return target_; }
@@ -37,8 +41,14 @@ public:
     // Fills the target with `argb` before the next draw that depends on what is under it;
     // dropped when the first draw replaces the whole target anyway (an opaque background).
     void deferClear(uint32_t argb);
-    // Carries out a deferred clear now.
+    // Carries out a deferred clear now (queues it while batching).
     void settleClear();
+
+    // While batching, the own sampler's quads and blends of kept quads are queued and drawn
+    // band by band at the next draw that cannot be queued, writable access, or endBatch:
+    // the same pixels, with one hand-out to the row workers for most of a frame.
+    void beginBatch();
+    void endBatch();
 
     // `texRect` in texels with rows counted from the top; it is stretched over the
     // node-space quad (0, 0, quadSize); `toTarget` maps node space to target pixels.
@@ -66,7 +76,7 @@ private:
                               const AffineTransform& toTarget, Color3B color, uint8_t opacity,
                               const BlendPlan& plan, const IntRect& clip);
     void blendFootprint(const uint32_t* pixels, int stride, bool opaque, BlendOp op,
-                        const IntRect& region, int ox, int oy);
+                        const IntRect& region, int ox, int oy, bool kept);
     void execute(const Pass* passes, int count, const DeviceQuad& quad, const IntRect& region,
                  Shape shape, uint8_t coverageValue);
     void composite(const Pass& pass, pixman_image_t* dst, int x, int y, int w, int h);
@@ -78,8 +88,14 @@ private:
     Layer solidColor(Color3B color, uint8_t opacity);
     void warnUnsupported(BlendFunc blend);
     // Called before pixels of `region` are written; `replaces`: they are written without
-    // reading what is there.
-    void beforeWrite(const IntRect& region, bool replaces);
+    // reading what is there; `queued`: by a job of the batch, so queued work need not be
+    // drawn first.
+    void beforeWrite(const IntRect& region, bool replaces, bool queued = false);
+    void runBatch();
+    // A kept quad blended again while the rows it was sampled into are still queued: when
+    // it lands on other rows than it was sampled for, other bands would read rows not yet
+    // sampled, so the queue is drawn first.
+    void beforeReuse(const void* entry, int rowOffset);
 
     Surface& target_;
     // Full-size helpers, made on first use and reused: the modulated source of tinted
@@ -99,6 +115,10 @@ private:
     std::vector<BlendFunc> warned_;
     bool clearPending_ = false;
     uint32_t clearColour_ = 0;
+    std::unique_ptr<RowBatch> batch_;
+    bool batching_ = false;
+    // Kept quads sampled by queued work, with the target row their first row is sampled for.
+    std::vector<std::pair<const void*, int>> queuedEntries_;
 };
 
 }  // namespace engine

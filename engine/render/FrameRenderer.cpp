@@ -61,8 +61,10 @@ void FrameRenderer::renderFrame(Node& scene) {
     // Opaque black, unless the first thing drawn covers the whole frame opaquely.
     context_->deferClear(packArgb(0, 0, 0, 255));
     context_->setTransform(root);
+    context_->beginBatch();
     scene.visit(*context_);
     context_->settleClear();
+    context_->endBatch();
     ClipScratch::instance().endFrame();
 }
 

@@ -1,7 +1,8 @@
-// Draws the rows of one large quad in bands at once on a few worker threads that sleep
-// between quads, the calling thread taking bands too. Rows are independent (each
-// one's pixels depend on its coordinates only), so the result is the same for any number
-// of threads. Called from the GL thread only.
+// Draws rows in bands at once on a few worker threads that sleep between jobs, the
+// calling thread taking bands too: a frame's queued work (RowBatch), or one large quad
+// drawn outside a frame. Rows are independent (each one's pixels depend on its
+// coordinates only), so the result is the same for any number of threads. Called from
+// the GL thread only.
 #pragma once
 
 #include <cstdint>
@@ -32,9 +33,9 @@ public:
     void setThreads(int count);
     int threads() const { return threads_; }
 
-    // Below this many pixels a quad is drawn faster than waking the workers (a wake-up
-    // and the sleep after it cost tens of microseconds), so small frames and small
-    // sprites stay on the caller.
+    // Below this many pixels the work is done faster than waking the workers (a wake-up
+    // and the sleep after it cost tens of microseconds), so small frames stay on the
+    // caller.
     static constexpr int64_t kParallelPixels = 64 * 1024;
     static constexpr int kMinBandRows = 4;
 

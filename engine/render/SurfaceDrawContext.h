@@ -31,6 +31,9 @@ public:
     // See Compositor::deferClear.
     void deferClear(uint32_t argb) { compositor_.deferClear(argb); }
     void settleClear() { compositor_.settleClear(); }
+    // See Compositor::beginBatch: a frame drawn between these is shared out in bands.
+    void beginBatch() { compositor_.beginBatch(); }
+    void endBatch() { compositor_.endBatch(); }
     // The pixels drawing may touch: the surface, narrowed by every pushed clip.
     IntRect currentClip() const;
 

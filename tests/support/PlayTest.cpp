@@ -10,10 +10,7 @@
 #include "foundation/CH_CakeInfo.h"
 #include "foundation/CH_CakeMaterialInfo.h"
 #include "foundation/GameSharedService.h"
-#include "foundation/QBIAPScene.h"
 #include "recipes/common/StepStandInScene.h"
-
-#include <cxxabi.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -62,21 +59,6 @@ bool holdsStep(engine::Node* root, const std::string& className) {
     for (const auto& child : root->getChildren())
         if (holdsStep(child.get(), className)) return true;
     return false;
-}
-
-std::string screenName(engine::Node* root) {
-    if (!root) return "";
-    if (auto* standIn = dynamic_cast<StepStandInScene*>(root)) return standIn->getStepName() + " (stand-in)";
-    if (dynamic_cast<QBIAPScene*>(root)) {
-        int status = 0;
-        char* plain = abi::__cxa_demangle(typeid(*root).name(), nullptr, nullptr, &status);
-        std::string name = status == 0 && plain ? plain : typeid(*root).name();
-        std::free(plain);
-        return name;
-    }
-    for (const auto& child : root->getChildren())
-        if (std::string name = screenName(child.get()); !name.empty()) return name;
-    return "";
 }
 
 void PlayTest::SetUp() {

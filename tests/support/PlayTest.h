@@ -4,6 +4,7 @@
 #pragma once
 
 #include "GameTest.h"
+#include "NodeSearch.h"
 
 #include "engine/base/Geometry.h"
 #include "engine/scene/Node.h"
@@ -19,16 +20,6 @@ class Sprite;
 
 namespace testing_support {
 
-// The first node of type T in the subtree (depth first), or null.
-template <class T>
-T* findNode(engine::Node* root) {
-    if (!root) return nullptr;
-    if (auto* hit = dynamic_cast<T*>(root)) return hit;
-    for (const auto& child : root->getChildren())
-        if (T* hit = findNode<T>(child.get())) return hit;
-    return nullptr;
-}
-
 // The first node with `tag` in the subtree (the root included), or null.
 engine::Node* findByTag(engine::Node* root, int tag);
 // Sprites in the subtree showing the picture `path` (as the game names it, e.g.
@@ -38,9 +29,6 @@ engine::Sprite* findByPicture(engine::Node* root, const std::string& path);
 // True when the subtree holds a node of the class `className`, or the recipe-step stand-in
 // named after it (a line's first scene before and after the real step lands).
 bool holdsStep(engine::Node* root, const std::string& className);
-// The class name of the first screen (a QBIAPScene: a step, a display, the hall) in the
-// subtree, depth first; "<name> (stand-in)" for a recipe-step stand-in; empty if none.
-std::string screenName(engine::Node* root);
 
 class PlayTest : public GameTest {
 protected:

@@ -6,15 +6,12 @@
 #pragma once
 
 #include "InputInjector.h"
-
-#include "engine/base/Geometry.h"
+#include "RandomHands.h"
 
 #include <cstdint>
 #include <functional>
-#include <map>
 
 namespace engine {
-class Node;
 class Scene;
 }  // namespace engine
 
@@ -34,20 +31,12 @@ public:
     // fingers led on from the scene (it is no longer in the director's stack).
     void closeWhatCovers(engine::Scene* scene);
 
-    static constexpr int kFirstFinger = 1;
-    static constexpr int kFingers = 2;
+    static constexpr int kFirstFinger = RandomHands::kFirstFinger;
+    static constexpr int kFingers = RandomHands::kFingers;
 
 private:
-    std::uint32_t next();
-    // A number from 0 to n - 1.
-    int below(int n) { return static_cast<int>(next() % static_cast<std::uint32_t>(n)); }
-    void tap(const engine::Node* node);
-    void liftAll();
-
-    InputInjector& input_;
     std::function<void(int)> frames_;
-    std::uint32_t state_;
-    std::map<int, engine::Point> down_;
+    RandomHands hands_;
 };
 
 }  // namespace testing_support

@@ -24,18 +24,6 @@ using namespace render_test;
 
 namespace {
 
-AffineTransform placed(float degrees, float scale, float x, float y) {
-    double r = degrees * M_PI / 180.0;
-    AffineTransform t;
-    t.a = static_cast<float>(std::cos(r)) * scale;
-    t.b = static_cast<float>(std::sin(r)) * scale;
-    t.c = -t.b;
-    t.d = t.a;
-    t.tx = x;
-    t.ty = y;
-    return t;
-}
-
 class FootprintCacheTest : public RenderTest {
 protected:
     void SetUp() override {

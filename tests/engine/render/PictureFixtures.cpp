@@ -3,6 +3,7 @@
 
 #include <png.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -116,6 +117,18 @@ engine::Texture2D* makeTexture(int width, int height,
 
 engine::Texture2D* makeSolidTexture(int width, int height, engine::Color4B colour) {
     return makeTexture(width, height, [colour](int, int) { return colour; });
+}
+
+engine::AffineTransform placed(float degrees, float scale, float x, float y) {
+    const double r = degrees * M_PI / 180.0;
+    engine::AffineTransform t;
+    t.a = static_cast<float>(std::cos(r)) * scale;
+    t.b = static_cast<float>(std::sin(r)) * scale;
+    t.c = -t.b;
+    t.d = t.a;
+    t.tx = x;
+    t.ty = y;
+    return t;
 }
 
 }  // namespace render_test

@@ -6,6 +6,7 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
 
@@ -44,6 +45,9 @@ void writeFile(const std::string& path, const std::vector<uint8_t>& bytes);
 engine::Texture2D* makeTexture(int width, int height,
                                const std::function<engine::Color4B(int, int)>& fn);
 engine::Texture2D* makeSolidTexture(int width, int height, engine::Color4B colour);
+// Node to target: turned `degrees` counter-clockwise and scaled about the origin, then
+// moved to (x, y).
+engine::AffineTransform placed(float degrees, float scale, float x, float y);
 
 // Every render test starts with an empty texture cache and drains the pool afterwards.
 class RenderTest : public ::testing::Test {

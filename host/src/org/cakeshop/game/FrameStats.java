@@ -1,7 +1,10 @@
 // Frame-time readout: frames per second and the median cost of one native frame,
-// over a window of recent frames.
+// over a window of recent frames, and the whole process's CPU per frame (every thread,
+// the native workers too), so idle threads that burn CPU show.
 package org.cakeshop.game;
 
+import com.sun.management.OperatingSystemMXBean;
+import java.lang.management.ManagementFactory;
 import java.util.Arrays;
 
 final class FrameStats {
@@ -12,6 +15,9 @@ final class FrameStats {
     private int framesInWindow;
     private double fps;
     private long totalFrames;
+    private long runCpuStart;
+    private long windowCpuStart;
+    private double windowCpuMillis;
 
     FrameStats(int window) {
         costs = new long[window];
@@ -19,6 +25,8 @@ final class FrameStats {
 
     /** Records one frame's native cost; returns true when a new fps figure is ready. */
     boolean add(long costNanos) {
+        // Counted from the first frame: the launch before it is not a frame's cost.
+        if (totalFrames == 0) runCpuStart = windowCpuStart = processCpuNanos();
         costs[next] = costNanos;
         next = (next + 1) % costs.length;
         count = Math.min(count + 1, costs.length);
@@ -27,6 +35,9 @@ final class FrameStats {
         long now = System.nanoTime();
         if (now - windowStart >= 1_000_000_000L) {
             fps = framesInWindow * 1e9 / (now - windowStart);
+            long cpu = processCpuNanos();
+            windowCpuMillis = (cpu - windowCpuStart) / 1e6 / framesInWindow;
+            windowCpuStart = cpu;
             framesInWindow = 0;
             windowStart = now;
             return true;
@@ -50,7 +61,18 @@ final class FrameStats {
         return totalFrames;
     }
 
+    /** The process's CPU per frame since the first frame. */
+    double runCpuMillis() {
+        return totalFrames > 1 ? (processCpuNanos() - runCpuStart) / 1e6 / (totalFrames - 1) : 0;
+    }
+
     String summary() {
-        return String.format("%.1f fps, median frame %.2f ms", fps, medianMillis());
+        return String.format("%.1f fps, median frame %.2f ms, process CPU %.2f ms a frame", fps, medianMillis(),
+            windowCpuMillis);
+    }
+
+    private static long processCpuNanos() {
+        var os = (OperatingSystemMXBean) ManagementFactory.getOperatingSystemMXBean();
+        return Math.max(0, os.getProcessCpuTime());
     }
 }

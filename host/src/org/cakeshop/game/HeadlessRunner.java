@@ -33,7 +33,8 @@ final class HeadlessRunner {
             if (!execute(c)) return 1;
         }
         HostLog.info("host", "headless run done: " + frameCount + " frames, median frame "
-            + String.format("%.2f ms", frames.stats().medianMillis())
+            + String.format("%.2f ms, process CPU %.2f ms a frame", frames.stats().medianMillis(),
+                frames.stats().runCpuMillis())
             + (EngineHost.nativeIsRunning() ? "" : " (the director has ended)"));
         return 0;
     }
