@@ -15,7 +15,6 @@
 #include "hall/CH_CakeHallScene.h"
 #include "hall/CH_PrepareMaterialScene.h"
 #include "hall/CK_StartScene.h"
-#include "hall/StartScene.h"
 #include "hall/DisplayScene.h"
 #include "hall/RecipeDispatch.h"
 #include "minigames/MiniGameChangeColorScene.h"
@@ -153,8 +152,6 @@ engine::Scene* hubScene() { return hub(); }
 const std::vector<SceneCase>& sceneCases() {
     static const std::vector<SceneCase> cases = {
         {"start", &fresh, &CK_StartScene::scene, Entry::Replace, 2.0, false},
-        // The test menu: window-wide text boxes over every recipe line's button.
-        {"test-menu", &fresh, &StartScene::scene, Entry::Replace, 2.0, false},
         {"hall", &after<&CK_StartScene::scene, 1>, &CH_CakeHallScene::scene, Entry::Replace, 3.0, false},
         {"shop", &after<&CH_CakeHallScene::scene, 1>, &CH_PrepareMaterialScene::scene, Entry::Replace, 1.5,
          false},
