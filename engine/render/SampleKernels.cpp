@@ -1,8 +1,14 @@
 // SampleKernels: the vector forms of the per-pixel arithmetic in SampleKernels.h, compiled
-// once per instruction set and picked at run time. Lanes are whole pixels; the four taps
-// are gathered (upright quads not drawn smaller are filtered vertically once per texel
-// and picked from contiguous loads), filtered two channels per lane vertically and one per lane horizontally,
-// then modulated and blended; a run's last few pixels take the scalar form.
+// once per instruction set and picked at run time. Lanes are whole pixels, and whole rows
+// run in vectors, edges included: a row's last few pixels go through a lane-sized buffer,
+// and lanes past the row read clamped texels, so no lane touches memory outside the
+// texels or the row.
+//
+// Upright rows (filteredOncePerTexel) filter their row pair vertically once per texel into
+// a buffer that already holds the edge handling (clamped or transparent columns and rows),
+// and pick each pixel's two filtered texels from contiguous loads. Other rows gather: the
+// pixels with all four taps inside the bounds fetch each horizontal tap pair with one
+// 64-bit gather; the rest clamp their taps and clear those beyond transparent edges.
 #undef HWY_TARGET_INCLUDE
 #define HWY_TARGET_INCLUDE "engine/render/SampleKernels.cpp"
 #include <hwy/foreach_target.h>  // must come before highway.h
@@ -24,6 +30,7 @@ namespace hn = hwy::HWY_NAMESPACE;
 using DU = hn::ScalableTag<uint32_t>;
 using DI = hn::RebindToSigned<DU>;
 using VU = hn::Vec<DU>;
+using VI = hn::Vec<DI>;
 
 // Every channel of p times f / 255 (f per lane), as scale().
 HWY_INLINE VU ScaleV(DU d, VU p, VU f) {
@@ -71,153 +78,358 @@ HWY_INLINE VU MulChannelV(DU d, VU c, VU f) {
     return hn::ShiftRight<8>(hn::Add(t, hn::ShiftRight<8>(t)));
 }
 
+// What a row needs besides the texels: the tint per channel.
+struct Tint {
+    VU b, g, r, a;
+    explicit Tint(DU d, uint32_t factors)
+        : b(hn::Set(d, factors & 0xFFu)),
+          g(hn::Set(d, (factors >> 8) & 0xFFu)),
+          r(hn::Set(d, (factors >> 16) & 0xFFu)),
+          a(hn::Set(d, factors >> 24)) {}
+};
+
+// The horizontal pass, one channel per lane, from the vertically filtered left and right
+// taps (blue and red, green and alpha in the two halves of a lane), then the tint.
+template <bool kModulate>
+HWY_INLINE VU HorizontalV(DU du, VU lrb, VU rrb, VU lag, VU rag, VU wx, const Tint& tint) {
+    const VU low16 = hn::Set(du, 0xFFFFu);
+    const VU iwx = hn::Sub(hn::Set(du, 128u), wx);
+    VU b = hn::ShiftRight<14>(hn::Add(hn::Mul(hn::And(lrb, low16), iwx), hn::Mul(hn::And(rrb, low16), wx)));
+    VU r = hn::ShiftRight<14>(hn::Add(hn::Mul(hn::ShiftRight<16>(lrb), iwx), hn::Mul(hn::ShiftRight<16>(rrb), wx)));
+    VU g = hn::ShiftRight<14>(hn::Add(hn::Mul(hn::And(lag, low16), iwx), hn::Mul(hn::And(rag, low16), wx)));
+    VU a = hn::ShiftRight<14>(hn::Add(hn::Mul(hn::ShiftRight<16>(lag), iwx), hn::Mul(hn::ShiftRight<16>(rag), wx)));
+    if constexpr (kModulate) {
+        b = MulChannelV(du, b, tint.b);
+        g = MulChannelV(du, g, tint.g);
+        r = MulChannelV(du, r, tint.r);
+        a = MulChannelV(du, a, tint.a);
+    }
+    return hn::Or(hn::Or(b, hn::ShiftLeft<8>(g)), hn::Or(hn::ShiftLeft<16>(r), hn::ShiftLeft<24>(a)));
+}
+
+// The whole filter from four taps: vertical pass two channels per lane (each at most
+// 255 * 128, so no carry), then the horizontal one.
+template <bool kModulate>
+HWY_INLINE VU FilterV(DU du, VU tl, VU tr, VU bl, VU br, VU wx, VU wy, const Tint& tint) {
+    const VU pairMask = hn::Set(du, 0x00FF00FFu);
+    const VU iwy = hn::Sub(hn::Set(du, 128u), wy);
+    const VU lrb = hn::Add(hn::Mul(hn::And(tl, pairMask), iwy), hn::Mul(hn::And(bl, pairMask), wy));
+    const VU rrb = hn::Add(hn::Mul(hn::And(tr, pairMask), iwy), hn::Mul(hn::And(br, pairMask), wy));
+    const VU lag = hn::Add(hn::Mul(hn::And(hn::ShiftRight<8>(tl), pairMask), iwy),
+                           hn::Mul(hn::And(hn::ShiftRight<8>(bl), pairMask), wy));
+    const VU rag = hn::Add(hn::Mul(hn::And(hn::ShiftRight<8>(tr), pairMask), iwy),
+                           hn::Mul(hn::And(hn::ShiftRight<8>(br), pairMask), wy));
+    return HorizontalV<kModulate>(du, lrb, rrb, lag, rag, wx, tint);
+}
+
+// Blends a vector of samples onto `dst` (lanes pixels).
+template <BlendOp kOp>
+HWY_INLINE void StoreSamples(DU du, VU s, uint32_t* HWY_RESTRICT dst) {
+    if constexpr (kOp == BlendOp::Src) {
+        hn::StoreU(s, du, dst);
+    } else if (kOp == BlendOp::Over && hn::AllTrue(du, hn::Eq(hn::ShiftRight<24>(s), hn::Set(du, 255u)))) {
+        hn::StoreU(s, du, dst);  // opaque samples replace the destination
+    } else {
+        hn::StoreU(BlendV<kOp>(du, s, hn::LoadU(du, dst)), du, dst);
+    }
+}
+
+// Blends the first `n` (< lanes) samples onto `dst`, through a buffer so no lane reads or
+// writes past the row.
+template <BlendOp kOp>
+HWY_INLINE void StoreFirstSamples(DU du, VU s, uint32_t* HWY_RESTRICT dst, int n) {
+    HWY_ALIGN uint32_t lane[HWY_MAX_BYTES / sizeof(uint32_t)] = {};
+    const std::size_t bytes = static_cast<std::size_t>(n) * sizeof(uint32_t);
+    if constexpr (kOp != BlendOp::Src) std::memcpy(lane, dst, bytes);
+    StoreSamples<kOp>(du, s, lane);
+    std::memcpy(dst, lane, bytes);
+}
+
+template <BlendOp kOp>
+HWY_INLINE void StoreRun(DU du, VU s, uint32_t* HWY_RESTRICT dst, int n, int lanes) {
+    if (n >= lanes) StoreSamples<kOp>(du, s, dst);
+    else StoreFirstSamples<kOp>(du, s, dst, n);
+}
+
+// The vertical pass of one row pair over `n` texel columns from `firstTexel`, two channels
+// per lane (blue and red into rb, green and alpha into ag), with the quad's edge handling:
+// columns and rows beyond the bounds repeat the edge or count as transparent.
+void FilterColumns(const SampledQuad& q, int64_t v64, int64_t firstTexel, int n, uint32_t* HWY_RESTRICT rb,
+                   uint32_t* HWY_RESTRICT ag) {
+    const IntRect& b = q.bounds;
+    const int64_t y = v64 >> 16;
+    uint32_t wy = static_cast<uint32_t>(v64 >> 9) & 0x7Fu, iwy = 128u - wy;
+    int64_t top = y, bottom = y + 1;
+    if (q.transparentBeyond) {
+        const bool topIn = top >= b.y0 && top < b.y1, bottomIn = bottom >= b.y0 && bottom < b.y1;
+        if (!topIn && !bottomIn) {
+            std::fill(rb, rb + n, 0u);
+            std::fill(ag, ag + n, 0u);
+            return;
+        }
+        // A transparent row adds nothing: read the other one with no weight.
+        if (!topIn) {
+            top = bottom;
+            iwy = 0;
+        }
+        if (!bottomIn) {
+            bottom = top;
+            wy = 0;
+        }
+    } else {
+        top = std::clamp<int64_t>(top, b.y0, b.y1 - 1);
+        bottom = std::clamp<int64_t>(bottom, b.y0, b.y1 - 1);
+    }
+    const uint32_t* topRow = q.texels + top * q.stride;
+    const uint32_t* bottomRow = q.texels + bottom * q.stride;
+    auto filterRb = [&](int64_t x) { return (topRow[x] & 0x00FF00FFu) * iwy + (bottomRow[x] & 0x00FF00FFu) * wy; };
+    auto filterAg = [&](int64_t x) {
+        return ((topRow[x] >> 8) & 0x00FF00FFu) * iwy + ((bottomRow[x] >> 8) & 0x00FF00FFu) * wy;
+    };
+    // Columns [j0, j1) lie inside the bounds.
+    const int j0 = static_cast<int>(std::clamp<int64_t>(b.x0 - firstTexel, 0, n));
+    const int j1 = static_cast<int>(std::clamp<int64_t>(b.x1 - firstTexel, 0, n));
+    const DU du;
+    const int lanes = static_cast<int>(hn::Lanes(du));
+    // Columns beyond the bounds a vector at a time: the buffers have room for one more vector,
+    // and the left fill's last vector is overwritten by the inside columns.
+    auto fill = [&](int from, int to, uint32_t rbValue, uint32_t agValue) {
+        for (int j = from; j < to; j += lanes) {
+            hn::StoreU(hn::Set(du, rbValue), du, rb + j);
+            hn::StoreU(hn::Set(du, agValue), du, ag + j);
+        }
+    };
+    const bool clamped = !q.transparentBeyond;
+    fill(0, j0, clamped ? filterRb(b.x0) : 0u, clamped ? filterAg(b.x0) : 0u);
+    const VU pairMask = hn::Set(du, 0x00FF00FFu);
+    const VU wyV = hn::Set(du, wy), iwyV = hn::Set(du, iwy);
+    auto columns = [&](int j) {
+        const VU tv = hn::LoadU(du, topRow + (firstTexel + j)), bv = hn::LoadU(du, bottomRow + (firstTexel + j));
+        hn::StoreU(hn::Add(hn::Mul(hn::And(tv, pairMask), iwyV), hn::Mul(hn::And(bv, pairMask), wyV)), du, rb + j);
+        hn::StoreU(hn::Add(hn::Mul(hn::And(hn::ShiftRight<8>(tv), pairMask), iwyV),
+                           hn::Mul(hn::And(hn::ShiftRight<8>(bv), pairMask), wyV)),
+                   du, ag + j);
+    };
+    int j = j0;
+    for (; j + lanes <= j1; j += lanes) columns(j);
+    // The last few again with a vector ending at the last column (the same values).
+    if (j < j1 && j1 - j0 >= lanes) {
+        columns(j1 - lanes);
+        j = j1;
+    }
+    for (; j < j1; ++j) {
+        rb[j] = filterRb(firstTexel + j);
+        ag[j] = filterAg(firstTexel + j);
+    }
+    fill(j1, n, clamped ? filterRb(b.x1 - 1) : 0u, clamped ? filterAg(b.x1 - 1) : 0u);
+    // A transparent vector past the end, so scans for visible columns stop there.
+    hn::StoreU(hn::Zero(du), du, rb + n);
+    hn::StoreU(hn::Zero(du), du, ag + n);
+}
+
+// The first pixel k whose column (u + k a) >> 16 (a > 0) reaches `column`.
+int64_t firstPixelAt(int64_t u, int32_t a, int64_t column) {
+    const int64_t distance = column * 65536 - u;
+    return distance <= 0 ? 0 : (distance + a - 1) / a;
+}
+
 template <BlendOp kOp, bool kModulate>
-void RowT(const SampledQuad& q, int64_t u64, int64_t v64, int count, uint32_t* HWY_RESTRICT dst) {
+void UprightRow(const SampledQuad& q, int64_t u64, int64_t v64, int count, uint32_t* HWY_RESTRICT dst) {
     const DU du;
     const DI di;
     const int lanes = static_cast<int>(hn::Lanes(du));
-    const uint32_t* texels = q.texels;
-    const int stride = q.stride;
-    int k = 0;
-    // Lane steps must stay inside 32 bits; any sane quad's do.
-    const bool vectors = std::llabs(int64_t{q.a} * lanes) < (int64_t{1} << 30) &&
-                         std::llabs(int64_t{q.b} * lanes) < (int64_t{1} << 30);
-    // An upright quad drawn at one texel per pixel or larger: every pixel of the row reads
-    // the same row pair with the same vertical weight, so the vertical pass is done once per
-    // texel beforehand, and each run of lanes needs at most `lanes + 1` neighbouring
-    // filtered texels, picked from contiguous loads instead of gathered.
-    const bool upright = vectors && count >= lanes && lanes >= 4 && q.b == 0 && q.a > 0 && q.a <= (1 << 16);
+    // Lanes of a run that starts anywhere in the row get real filtered texels too.
+    const int64_t firstTexel = u64 >> 16;
+    const int64_t lastTexel = ((u64 + int64_t{count + lanes - 1} * q.a) >> 16) + 1;
+    const int n = static_cast<int>(lastTexel - firstTexel + 1);
+    const std::size_t room = static_cast<std::size_t>(n + lanes + 1);
     thread_local std::vector<uint32_t> filtered;
-    const uint32_t* filteredRb = nullptr;
-    const uint32_t* filteredAg = nullptr;
-    const int32_t firstTexel = static_cast<int32_t>(u64 >> 16);
-    if (upright) {
-        const int32_t lastTexel = static_cast<int32_t>((u64 + int64_t{count - 1} * q.a) >> 16) + 1;
-        const int n = lastTexel - firstTexel + 1;
-        const std::size_t room = static_cast<std::size_t>(n + lanes + 1);
-        if (filtered.size() < 2 * room) filtered.resize(2 * room);
-        uint32_t* rb = filtered.data();
-        uint32_t* ag = rb + room;
-        const uint32_t* top = texels + (v64 >> 16) * stride + firstTexel;
-        const uint32_t* bottom = top + stride;
-        const uint32_t wy = static_cast<uint32_t>(v64 >> 9) & 0x7Fu, iwy = 128u - wy;
-        const VU pairMask = hn::Set(du, 0x00FF00FFu);
-        const VU wyV = hn::Set(du, wy), iwyV = hn::Set(du, iwy);
-        int j = 0;
-        for (; j + lanes <= n; j += lanes) {
-            const VU t = hn::LoadU(du, top + j), b = hn::LoadU(du, bottom + j);
-            hn::StoreU(hn::Add(hn::Mul(hn::And(t, pairMask), iwyV), hn::Mul(hn::And(b, pairMask), wyV)), du, rb + j);
-            hn::StoreU(hn::Add(hn::Mul(hn::And(hn::ShiftRight<8>(t), pairMask), iwyV),
-                               hn::Mul(hn::And(hn::ShiftRight<8>(b), pairMask), wyV)),
-                       du, ag + j);
-        }
-        for (; j < n; ++j) {
-            rb[j] = (top[j] & 0x00FF00FFu) * iwy + (bottom[j] & 0x00FF00FFu) * wy;
-            ag[j] = ((top[j] >> 8) & 0x00FF00FFu) * iwy + ((bottom[j] >> 8) & 0x00FF00FFu) * wy;
-        }
-        filteredRb = rb;
-        filteredAg = ag;
+    if (filtered.size() < 2 * room) filtered.resize(2 * room);
+    uint32_t* rb = filtered.data();
+    uint32_t* ag = rb + room;
+    FilterColumns(q, v64, firstTexel, n, rb, ag);
+    // Texel positions from the buffer's first column.
+    const int64_t u = u64 - firstTexel * 65536;
+    int k = 0, end = count;
+    if constexpr (kOp != BlendOp::Src) {
+        // Pixels whose two columns are both transparent leave the destination as it is:
+        // sample only between the row's first and last visible columns.
+        auto visible = [&](int j) { return hn::Ne(hn::Or(hn::LoadU(du, rb + j), hn::LoadU(du, ag + j)), hn::Zero(du)); };
+        int first = 0;
+        while (first < n && hn::AllFalse(du, visible(first))) first += lanes;
+        if (first >= n) return;
+        first += static_cast<int>(hn::FindFirstTrue(du, visible(first)));
+        // The last vector with a visible column (past the end all are transparent).
+        int last = (n - 1) / lanes * lanes;
+        while (hn::AllFalse(du, visible(last))) last -= lanes;
+        last = std::min(last + lanes - 1, n - 1);
+        k = static_cast<int>(std::min<int64_t>(firstPixelAt(u, q.a, first - 1), count));
+        end = static_cast<int>(std::min<int64_t>(firstPixelAt(u, q.a, last + 1), count));
     }
-    if (vectors && count >= lanes) {
-        auto U = hn::Add(hn::Set(di, static_cast<int32_t>(u64)), hn::Mul(hn::Iota(di, 0), hn::Set(di, q.a)));
-        auto V = hn::Add(hn::Set(di, static_cast<int32_t>(v64)), hn::Mul(hn::Iota(di, 0), hn::Set(di, q.b)));
-        const auto stepU = hn::Set(di, q.a * lanes);
-        const auto stepV = hn::Set(di, q.b * lanes);
-        const auto strideV = hn::Set(di, stride);
-        const auto weightMask = hn::Set(di, 0x7F);
-        const VU pairMask = hn::Set(du, 0x00FF00FFu);
-        const VU low16 = hn::Set(du, 0xFFFFu);
-        const VU full = hn::Set(du, 128u);
-        const VU fb = hn::Set(du, q.factors & 0xFFu), fg = hn::Set(du, (q.factors >> 8) & 0xFFu);
-        const VU fr = hn::Set(du, (q.factors >> 16) & 0xFFu), fa = hn::Set(du, q.factors >> 24);
-        for (; k + lanes <= count; k += lanes) {
-            const auto idx = hn::Add(hn::Mul(hn::ShiftRight<16>(V), strideV), hn::ShiftRight<16>(U));
-            const VU wx = hn::BitCast(du, hn::And(hn::ShiftRight<9>(U), weightMask));
-            const VU wy = hn::BitCast(du, hn::And(hn::ShiftRight<9>(V), weightMask));
-            const VU iwx = hn::Sub(full, wx), iwy = hn::Sub(full, wy);
-            VU lrb, rrb, lag, rag;
-            if (upright) {
-                const int32_t first = hn::GetLane(hn::ShiftRight<16>(U));
-                const auto pick = hn::IndicesFromVec(du, hn::Sub(hn::ShiftRight<16>(U), hn::Set(di, first)));
-                const std::size_t at = static_cast<std::size_t>(first - firstTexel);
-                lrb = hn::TableLookupLanes(hn::LoadU(du, filteredRb + at), pick);
-                rrb = hn::TableLookupLanes(hn::LoadU(du, filteredRb + at + 1), pick);
-                lag = hn::TableLookupLanes(hn::LoadU(du, filteredAg + at), pick);
-                rag = hn::TableLookupLanes(hn::LoadU(du, filteredAg + at + 1), pick);
-                if constexpr (kOp != BlendOp::Src) {
-                    // Transparent texels leave the destination as it is.
-                    if (hn::AllTrue(du, hn::Eq(hn::Or(hn::Or(lrb, rrb), hn::Or(lag, rag)), hn::Zero(du)))) {
-                        U = hn::Add(U, stepU);
-                        continue;
-                    }
-                }
-            } else {
-                const VU tl = hn::GatherIndex(du, texels, idx);
-                const VU tr = hn::GatherIndex(du, texels + 1, idx);
-                const VU bl = hn::GatherIndex(du, texels + stride, idx);
-                const VU br = hn::GatherIndex(du, texels + stride + 1, idx);
-                if constexpr (kOp != BlendOp::Src) {
-                    // Transparent texels leave the destination as it is: skip the filter.
-                    if (hn::AllTrue(du, hn::Eq(hn::Or(hn::Or(tl, tr), hn::Or(bl, br)), hn::Zero(du)))) {
-                        U = hn::Add(U, stepU);
-                        V = hn::Add(V, stepV);
-                        continue;
-                    }
-                }
-                // Vertical pass, two channels per lane (each at most 255 * 128, so no carry).
-                lrb = hn::Add(hn::Mul(hn::And(tl, pairMask), iwy), hn::Mul(hn::And(bl, pairMask), wy));
-                rrb = hn::Add(hn::Mul(hn::And(tr, pairMask), iwy), hn::Mul(hn::And(br, pairMask), wy));
-                lag = hn::Add(hn::Mul(hn::And(hn::ShiftRight<8>(tl), pairMask), iwy),
-                              hn::Mul(hn::And(hn::ShiftRight<8>(bl), pairMask), wy));
-                rag = hn::Add(hn::Mul(hn::And(hn::ShiftRight<8>(tr), pairMask), iwy),
-                              hn::Mul(hn::And(hn::ShiftRight<8>(br), pairMask), wy));
-            }
-            // Horizontal pass, one channel per lane.
-            VU b = hn::ShiftRight<14>(hn::Add(hn::Mul(hn::And(lrb, low16), iwx), hn::Mul(hn::And(rrb, low16), wx)));
-            VU r = hn::ShiftRight<14>(hn::Add(hn::Mul(hn::ShiftRight<16>(lrb), iwx), hn::Mul(hn::ShiftRight<16>(rrb), wx)));
-            VU g = hn::ShiftRight<14>(hn::Add(hn::Mul(hn::And(lag, low16), iwx), hn::Mul(hn::And(rag, low16), wx)));
-            VU a = hn::ShiftRight<14>(hn::Add(hn::Mul(hn::ShiftRight<16>(lag), iwx), hn::Mul(hn::ShiftRight<16>(rag), wx)));
-            if constexpr (kModulate) {
-                b = MulChannelV(du, b, fb);
-                g = MulChannelV(du, g, fg);
-                r = MulChannelV(du, r, fr);
-                a = MulChannelV(du, a, fa);
-            }
-            const VU s = hn::Or(hn::Or(b, hn::ShiftLeft<8>(g)), hn::Or(hn::ShiftLeft<16>(r), hn::ShiftLeft<24>(a)));
-            if constexpr (kOp == BlendOp::Src) {
-                hn::StoreU(s, du, dst + k);
-            } else if (kOp == BlendOp::Over && hn::AllTrue(du, hn::Eq(hn::ShiftRight<24>(s), hn::Set(du, 255u)))) {
-                hn::StoreU(s, du, dst + k);  // opaque samples replace the destination
-            } else {
-                hn::StoreU(BlendV<kOp>(du, s, hn::LoadU(du, dst + k)), du, dst + k);
-            }
-            U = hn::Add(U, stepU);
-            V = hn::Add(V, stepV);
+
+    const Tint tint(du, q.factors);
+    const auto weightMask = hn::Set(di, 0x7F);
+    auto U = hn::Add(hn::Set(di, static_cast<int32_t>(u + int64_t{k} * q.a)), hn::Mul(hn::Iota(di, 0), hn::Set(di, q.a)));
+    const auto stepU = hn::Set(di, q.a * lanes);
+    for (; k < end; k += lanes, U = hn::Add(U, stepU)) {
+        const auto column = hn::ShiftRight<16>(U);
+        const int32_t first = hn::GetLane(column);
+        const auto pick = hn::IndicesFromVec(du, hn::Sub(column, hn::Set(di, first)));
+        const uint32_t* at = rb + first;
+        const VU lrb = hn::TableLookupLanes(hn::LoadU(du, at), pick);
+        const VU rrb = hn::TableLookupLanes(hn::LoadU(du, at + 1), pick);
+        at = ag + first;
+        const VU lag = hn::TableLookupLanes(hn::LoadU(du, at), pick);
+        const VU rag = hn::TableLookupLanes(hn::LoadU(du, at + 1), pick);
+        const VU wx = hn::BitCast(du, hn::And(hn::ShiftRight<9>(U), weightMask));
+        StoreRun<kOp>(du, HorizontalV<kModulate>(du, lrb, rrb, lag, rag, wx, tint), dst + k, end - k, lanes);
+    }
+}
+
+// The four taps of pixels whose taps all lie inside the bounds, at texel index idx of the
+// top-left one: each horizontal pair (adjacent in memory) with one 64-bit gather.
+HWY_INLINE void InteriorTaps(DU du, const uint32_t* texels, int stride, VI idx, VU& tl, VU& tr, VU& bl,
+                             VU& br) {
+#if HWY_TARGET == HWY_SCALAR
+    tl = hn::GatherIndex(du, texels, idx);
+    tr = hn::GatherIndex(du, texels + 1, idx);
+    bl = hn::GatherIndex(du, texels + stride, idx);
+    br = hn::GatherIndex(du, texels + stride + 1, idx);
+#else
+    const hn::Repartition<uint64_t, DU> d64;
+    const hn::Repartition<int64_t, DU> di64;
+    const hn::Half<DI> dh;
+    // Byte offsets: a pair starts at any texel, so not at a multiple of its own size.
+    const auto lowOffsets = hn::ShiftLeft<2>(hn::PromoteTo(di64, hn::LowerHalf(dh, idx)));
+    const auto highOffsets = hn::ShiftLeft<2>(hn::PromoteTo(di64, hn::UpperHalf(dh, idx)));
+    const uint64_t* top = reinterpret_cast<const uint64_t*>(texels);
+    const uint64_t* bottom = reinterpret_cast<const uint64_t*>(texels + stride);
+    const VU topLow = hn::BitCast(du, hn::GatherOffset(d64, top, lowOffsets));
+    const VU topHigh = hn::BitCast(du, hn::GatherOffset(d64, top, highOffsets));
+    const VU bottomLow = hn::BitCast(du, hn::GatherOffset(d64, bottom, lowOffsets));
+    const VU bottomHigh = hn::BitCast(du, hn::GatherOffset(d64, bottom, highOffsets));
+    tl = hn::ConcatEven(du, topHigh, topLow);
+    tr = hn::ConcatOdd(du, topHigh, topLow);
+    bl = hn::ConcatEven(du, bottomHigh, bottomLow);
+    br = hn::ConcatOdd(du, bottomHigh, bottomLow);
+#endif
+}
+
+// The bounds as lanes, for taps anywhere.
+struct Edges {
+    VI x0, x1, xLast, y0, y1, yLast;
+    Edges(DI d, const IntRect& b)
+        : x0(hn::Set(d, b.x0)),
+          x1(hn::Set(d, b.x1)),
+          xLast(hn::Set(d, b.x1 - 1)),
+          y0(hn::Set(d, b.y0)),
+          y1(hn::Set(d, b.y1)),
+          yLast(hn::Set(d, b.y1 - 1)) {}
+};
+
+// The four taps of pixels anywhere: clamped to the bounds (so every lane reads a texel that
+// exists), and under transparent edges cleared where they lie beyond.
+HWY_INLINE void EdgeTaps(DU du, DI di, const SampledQuad& q, const Edges& e, VI U, VI V, VU& tl, VU& tr, VU& bl,
+                         VU& br) {
+    const VI one = hn::Set(di, 1);
+    const VI left = hn::ShiftRight<16>(U), right = hn::Add(left, one);
+    const VI up = hn::ShiftRight<16>(V), down = hn::Add(up, one);
+    const VI cl = hn::Min(hn::Max(left, e.x0), e.xLast), cr = hn::Min(hn::Max(right, e.x0), e.xLast);
+    const VI stride = hn::Set(di, q.stride);
+    const VI rowUp = hn::Mul(hn::Min(hn::Max(up, e.y0), e.yLast), stride);
+    const VI rowDown = hn::Mul(hn::Min(hn::Max(down, e.y0), e.yLast), stride);
+    tl = hn::GatherIndex(du, q.texels, hn::Add(rowUp, cl));
+    tr = hn::GatherIndex(du, q.texels, hn::Add(rowUp, cr));
+    bl = hn::GatherIndex(du, q.texels, hn::Add(rowDown, cl));
+    br = hn::GatherIndex(du, q.texels, hn::Add(rowDown, cr));
+    if (q.transparentBeyond) {
+        const VI before = hn::Sub(e.x0, one), above = hn::Sub(e.y0, one);
+        const auto leftIn = hn::And(hn::Gt(left, before), hn::Lt(left, e.x1));
+        const auto rightIn = hn::And(hn::Gt(right, before), hn::Lt(right, e.x1));
+        const auto upIn = hn::And(hn::Gt(up, above), hn::Lt(up, e.y1));
+        const auto downIn = hn::And(hn::Gt(down, above), hn::Lt(down, e.y1));
+        tl = hn::IfThenElseZero(hn::RebindMask(du, hn::And(leftIn, upIn)), tl);
+        tr = hn::IfThenElseZero(hn::RebindMask(du, hn::And(rightIn, upIn)), tr);
+        bl = hn::IfThenElseZero(hn::RebindMask(du, hn::And(leftIn, downIn)), bl);
+        br = hn::IfThenElseZero(hn::RebindMask(du, hn::And(rightIn, downIn)), br);
+    }
+}
+
+// Any other row: the pixels [i0, i1) known to have all taps inside gather without edge
+// handling, a whole vector at a time; the rest (and the last few) take the clamped taps.
+template <BlendOp kOp, bool kModulate>
+void GatheredRow(const SampledQuad& q, int64_t u64, int64_t v64, int count, int i0, int i1,
+                 uint32_t* HWY_RESTRICT dst) {
+    const DU du;
+    const DI di;
+    const int lanes = static_cast<int>(hn::Lanes(du));
+    const Tint tint(du, q.factors);
+    const Edges edges(di, q.bounds);
+    const auto weightMask = hn::Set(di, 0x7F);
+    auto U = hn::Add(hn::Set(di, static_cast<int32_t>(u64)), hn::Mul(hn::Iota(di, 0), hn::Set(di, q.a)));
+    auto V = hn::Add(hn::Set(di, static_cast<int32_t>(v64)), hn::Mul(hn::Iota(di, 0), hn::Set(di, q.b)));
+    const auto stepU = hn::Set(di, q.a * lanes);
+    const auto stepV = hn::Set(di, q.b * lanes);
+    const auto stride = hn::Set(di, q.stride);
+
+    auto emit = [&](VU tl, VU tr, VU bl, VU br, int k) {
+        if constexpr (kOp != BlendOp::Src) {
+            // Transparent texels leave the destination as it is: skip the filter.
+            if (hn::AllTrue(du, hn::Eq(hn::Or(hn::Or(tl, tr), hn::Or(bl, br)), hn::Zero(du)))) return;
         }
+        const VU wx = hn::BitCast(du, hn::And(hn::ShiftRight<9>(U), weightMask));
+        const VU wy = hn::BitCast(du, hn::And(hn::ShiftRight<9>(V), weightMask));
+        StoreRun<kOp>(du, FilterV<kModulate>(du, tl, tr, bl, br, wx, wy, tint), dst + k, count - k, lanes);
+    };
+    auto edgeVector = [&](int k) {
+        VU tl, tr, bl, br;
+        EdgeTaps(du, di, q, edges, U, V, tl, tr, bl, br);
+        emit(tl, tr, bl, br, k);
+    };
+    int k = 0;
+    for (; k < i0 && k < count; k += lanes, U = hn::Add(U, stepU), V = hn::Add(V, stepV)) edgeVector(k);
+    for (; k + lanes <= i1; k += lanes, U = hn::Add(U, stepU), V = hn::Add(V, stepV)) {
+        VU tl, tr, bl, br;
+        InteriorTaps(du, q.texels, q.stride,
+                     hn::Add(hn::Mul(hn::ShiftRight<16>(V), stride), hn::ShiftRight<16>(U)), tl, tr, bl, br);
+        emit(tl, tr, bl, br, k);
     }
-    for (; k < count; ++k) {
-        const int64_t u = u64 + int64_t{k} * q.a, v = v64 + int64_t{k} * q.b;
-        const uint32_t* p = texels + (v >> 16) * stride + (u >> 16);
-        uint32_t s = bilinear(p[0], p[1], p[stride], p[stride + 1], static_cast<unsigned>(u >> 9) & 0x7Fu,
-                              static_cast<unsigned>(v >> 9) & 0x7Fu);
-        if constexpr (kModulate) s = modulate(s, q.factors);
-        dst[k] = blendPixel(kOp, s, dst[k]);
-    }
+    for (; k < count; k += lanes, U = hn::Add(U, stepU), V = hn::Add(V, stepV)) edgeVector(k);
+}
+
+template <BlendOp kOp, bool kModulate>
+void RowT(const SampledQuad& q, int64_t u, int64_t v, int count, int i0, int i1, uint32_t* HWY_RESTRICT dst) {
+    if (hn::Lanes(DU()) >= 4 && filteredOncePerTexel(q)) UprightRow<kOp, kModulate>(q, u, v, count, dst);
+    else GatheredRow<kOp, kModulate>(q, u, v, count, i0, i1, dst);
 }
 
 template <bool kModulate>
-void RowFor(BlendOp op, const SampledQuad& q, int64_t u, int64_t v, int count, uint32_t* dst) {
+void RowFor(BlendOp op, const SampledQuad& q, int64_t u, int64_t v, int count, int i0, int i1, uint32_t* dst) {
     switch (op) {
-        case BlendOp::Src: return RowT<BlendOp::Src, kModulate>(q, u, v, count, dst);
-        case BlendOp::Over: return RowT<BlendOp::Over, kModulate>(q, u, v, count, dst);
-        case BlendOp::Add: return RowT<BlendOp::Add, kModulate>(q, u, v, count, dst);
-        case BlendOp::OutReverse: return RowT<BlendOp::OutReverse, kModulate>(q, u, v, count, dst);
+        case BlendOp::Src: return RowT<BlendOp::Src, kModulate>(q, u, v, count, i0, i1, dst);
+        case BlendOp::Over: return RowT<BlendOp::Over, kModulate>(q, u, v, count, i0, i1, dst);
+        case BlendOp::Add: return RowT<BlendOp::Add, kModulate>(q, u, v, count, i0, i1, dst);
+        case BlendOp::OutReverse: return RowT<BlendOp::OutReverse, kModulate>(q, u, v, count, i0, i1, dst);
     }
 }
 
-void InteriorRow(const SampledQuad& q, int64_t u, int64_t v, int count, BlendOp op, uint32_t* dst) {
-    if (q.factors == 0xFFFFFFFFu) RowFor<false>(op, q, u, v, count, dst);
-    else RowFor<true>(op, q, u, v, count, dst);
+void SampleSpan(const SampledQuad& q, int64_t u, int64_t v, int count, int i0, int i1, BlendOp op,
+                uint32_t* dst) {
+    const int lanes = static_cast<int>(hn::Lanes(DU()));
+    // Every lane's texel coordinates, past the row's end too, must stay well inside 32 bits;
+    // any sane quad's do.
+    const int64_t padded = int64_t{count} + lanes;
+    const int64_t limit = int64_t{1} << 30;
+    auto fits = [&](int64_t start, int64_t step) {
+        return std::llabs(start) < limit && std::llabs(start + padded * step) < limit && std::llabs(step) * lanes < limit;
+    };
+    if (!fits(u, q.a) || !fits(v, q.b)) {
+        for (int k = 0; k < count; ++k)
+            dst[k] = blendPixel(op, sampleAt(q, u + int64_t{k} * q.a, v + int64_t{k} * q.b), dst[k]);
+        return;
+    }
+    if (q.factors == 0xFFFFFFFFu) RowFor<false>(op, q, u, v, count, i0, i1, dst);
+    else RowFor<true>(op, q, u, v, count, i0, i1, dst);
 }
 
 template <BlendOp kOp>
@@ -255,11 +467,12 @@ HWY_AFTER_NAMESPACE();
 #if HWY_ONCE
 namespace engine::sample_kernels {
 
-HWY_EXPORT(InteriorRow);
+HWY_EXPORT(SampleSpan);
 HWY_EXPORT(BlendSpan);
 
-void interiorRow(const SampledQuad& quad, int64_t u, int64_t v, int count, BlendOp op, uint32_t* dst) {
-    if (count > 0) HWY_DYNAMIC_DISPATCH(InteriorRow)(quad, u, v, count, op, dst);
+void sampleSpan(const SampledQuad& quad, int64_t u, int64_t v, int count, int i0, int i1, BlendOp op,
+                uint32_t* dst) {
+    if (count > 0) HWY_DYNAMIC_DISPATCH(SampleSpan)(quad, u, v, count, i0, i1, op, dst);
 }
 
 void blendSpan(BlendOp op, const uint32_t* src, uint32_t* dst, int count) {

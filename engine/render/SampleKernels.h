@@ -1,11 +1,13 @@
-// The arithmetic of the compositor's own sampling: one pixel at a time (inline, for row
-// rims and short runs) and the vector kernels for long runs, which give the very same
-// bytes (chosen at run time for the processor's widest vectors).
+// The arithmetic of the compositor's own sampling: one pixel at a time (inline: the
+// definition of every sampled byte, and the fallback for coordinates too far out for 32-bit
+// lanes) and the vector kernels for whole rows, which give the very same bytes (chosen at
+// run time for the processor's widest vectors).
 #pragma once
 
 #include "engine/render/PixelMath.h"
 #include "engine/render/QuadSampler.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace engine::sample_kernels {
@@ -59,9 +61,53 @@ inline uint32_t blendPixel(BlendOp op, uint32_t s, uint32_t d) {
     return d;
 }
 
-// Samples `count` pixels whose four taps all lie inside the quad's bounds, starting at
-// (u, v) (moved back by half a texel, as in sampleRow) and stepping by (a, b).
-void interiorRow(const SampledQuad& quad, int64_t u, int64_t v, int count, BlendOp op, uint32_t* dst);
+// Texel coordinates of local pixel (x, y)'s centre, moved back by half a texel so the
+// integer part is the top-left tap: exactly what stepping the fixed-point matrix from any
+// earlier pixel of the row gives.
+inline void rowStart(const SampledQuad& q, int x, int y, int64_t& u, int64_t& v) {
+    const int64_t half = 0x8000;
+    u = (((int64_t{q.a} + q.c) * half + int64_t{q.tx} * 65536 + half) >> 16) + int64_t{q.a} * x +
+        int64_t{q.c} * y - half;
+    v = (((int64_t{q.b} + q.d) * half + int64_t{q.ty} * 65536 + half) >> 16) + int64_t{q.b} * x +
+        int64_t{q.d} * y - half;
+}
+
+// The texel at (x, y) with the quad's edge handling.
+inline uint32_t texelAt(const SampledQuad& q, int64_t x, int64_t y) {
+    const IntRect& b = q.bounds;
+    if (q.transparentBeyond) {
+        if (x < b.x0 || x >= b.x1 || y < b.y0 || y >= b.y1) return 0;
+    } else {
+        x = std::clamp<int64_t>(x, b.x0, b.x1 - 1);
+        y = std::clamp<int64_t>(y, b.y0, b.y1 - 1);
+    }
+    return q.texels[y * q.stride + x];
+}
+
+// One sample with edge handling, tinted; u and v as rowStart gives them.
+inline uint32_t sampleAt(const SampledQuad& q, int64_t u, int64_t v) {
+    const int64_t x = u >> 16, y = v >> 16;
+    const unsigned wx = static_cast<unsigned>(u >> 9) & 0x7Fu, wy = static_cast<unsigned>(v >> 9) & 0x7Fu;
+    const uint32_t s = bilinear(texelAt(q, x, y), texelAt(q, x + 1, y), texelAt(q, x, y + 1),
+                                texelAt(q, x + 1, y + 1), wx, wy);
+    return q.factors == 0xFFFFFFFFu ? s : modulate(s, q.factors);
+}
+
+// Rows of an upright quad drawn at one texel per pixel or larger read one row pair with
+// one vertical weight, so the kernels filter them once per texel and work out the edges
+// themselves: the caller need not find the interior.
+inline bool filteredOncePerTexel(const SampledQuad& q) { return q.b == 0 && q.a > 0 && q.a <= (1 << 16); }
+
+// Samples `count` pixels with the quad's edge handling and blends them onto dst, starting
+// at (u, v) (as rowStart gives) and stepping by (a, b). Pixels [i0, i1) are known to have
+// all four taps inside the bounds (an empty range when the caller did not look).
+void sampleSpan(const SampledQuad& quad, int64_t u, int64_t v, int count, int i0, int i1, BlendOp op,
+                uint32_t* dst);
+
+// sampleSpan for `count` pixels whose four taps all lie inside the bounds.
+inline void interiorRow(const SampledQuad& quad, int64_t u, int64_t v, int count, BlendOp op, uint32_t* dst) {
+    sampleSpan(quad, u, v, count, 0, count, op, dst);
+}
 
 // dst = src op dst over `count` pixels.
 void blendSpan(BlendOp op, const uint32_t* src, uint32_t* dst, int count);
