@@ -129,6 +129,7 @@ void longPlay(benchmark::State& state, int width, int height) {
     state.counters["heap-peak-MiB"] = static_cast<double>(figures.heapPeak) / (1024.0 * 1024.0);
     state.counters["frames"] = static_cast<double>(figures.frames);
     state.counters["lines"] = figures.linesEntered;
+    state.counters["displays"] = figures.linesToDisplay;
     state.counters["screens"] = figures.stepsPlayed;
     state.SetLabel("peak in " + figures.peakIn);
 }

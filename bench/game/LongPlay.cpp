@@ -13,10 +13,14 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TransitionScene.h"
+#include "engine/scene/TransitionSlideIn.h"
 #include "engine/ui/MenuItemImage.h"
 #include "hall/CH_CakeHallScene.h"
+#include "hall/DisplayScene.h"
 #include "hall/StartScene.h"
-#include "recipes/cheesecake/CK_OrnamentCakeScene.h"
+#include "hall/CH_FinishGetCoinsDialogDelegate.h"
+#include "recipes/brownie/Br_MakeMixtureScene.h"
+#include "recipes/chocolate/Choc_PourChocolateJamOnCake.h"
 #include "recipes/common/RecipeStepScene.h"
 
 #include <malloc.h>
@@ -50,6 +54,30 @@ engine::Director& director() { return *engine::Director::getInstance(); }
 bool inTransition() {
     engine::Scene* running = director().getRunningScene();
     return running && running->isTransition();
+}
+
+// Steps whose Next waits for the step to be done (the melting steps: random hands do not
+// finish them), with the step their Next leads to.
+struct Successor {
+    const char* step;
+    engine::Scene* (*next)();
+};
+constexpr Successor kSuccessors[] = {
+    {"Br_SelectTasteToBoilScene", &Br_MakeMixtureScene::scene},
+    {"Choc_SelectTasteToBoilScene", &Choc_PourChocolateJamOnCake::scene},
+};
+
+// The step's successor slid in as its Next would; false for a step not in the table.
+bool slideToSuccessor(engine::Node& step) {
+    const std::string name = testing_support::className(step);
+    for (const Successor& s : kSuccessors) {
+        if (name != s.step) continue;
+        engine::Scene* next = s.next();
+        if (!next) return false;
+        director().replaceScene(engine::TransitionSlideIn::createFromRight(RecipeStepScene::kNextSlideSeconds, next));
+        return true;
+    }
+    return false;
 }
 
 // The screen on show: a step, the hall, a display (during a slide, the one sliding in);
@@ -142,6 +170,7 @@ private:
         ++figures_.linesEntered;
         for (int n = 0; n < kMostSteps; ++n) {
             engine::RefPtr<engine::Scene> step(director().getRunningScene());
+            if (findNode<DisplayScene>(step.get())) ++figures_.linesToDisplay;
             const bool stayed = playScreen();
             if (!stayed) {
                 // The hands led on (or off the line): go on from where they left it.
@@ -151,13 +180,13 @@ private:
             }
             auto* layer = findNode<RecipeStepScene>(step.get());
             if (!layer) return;  // the line's display scene, or a stand-in: its end
-            if (auto* decorate = dynamic_cast<CK_OrnamentCakeScene*>(layer))
+            if (auto* decorate = dynamic_cast<CH_FinishGetCoinsDialogDelegate*>(layer))
                 decorate->transitionNextScene();
             else
                 layer->swapToNextScene();
-            if (!framesUntil([&] { return !inTransition() && director().getRunningScene() != step.get(); },
-                             kSlideFrames))
-                return;
+            const auto ledOn = [&] { return !inTransition() && director().getRunningScene() != step.get(); };
+            if (!framesUntil(ledOn, kSlideFrames) && slideToSuccessor(*layer)) framesUntil(ledOn, kSlideFrames);
+            if (!ledOn()) return;
         }
     }
 

@@ -14,6 +14,7 @@ struct LongPlayFigures {
     std::string peakIn;     // the screen on show then (and what covered it)
     long frames = 0;
     int linesEntered = 0;
+    int linesToDisplay = 0;  // walked to their display scene
     int stepsPlayed = 0;  // screens of the lines played on, their display scenes included
 };
 

@@ -1,5 +1,5 @@
-// Render-node workloads: a label-heavy frame through the frame renderer, label re-layout,
-// and a sprite tree visited into a render texture.
+// Render-node workloads: a label-heavy frame through the frame renderer (still and moving),
+// label re-layout, and a sprite tree visited into a render texture.
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
 #include "engine/render/FootprintCache.h"
@@ -11,8 +11,11 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
+#include "ProcessClock.h"
+
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -41,6 +44,16 @@ RefPtr<Scene> labelScene() {
     return scene;
 }
 
+// What the labels' pictures hold, in KiB of texels.
+double labelTexelKiB(const Node& scene) {
+    double bytes = 0;
+    for (const RefPtr<Node>& child : scene.getChildren())
+        if (const auto* label = dynamic_cast<const Label*>(child.get()))
+            if (const Texture2D* t = label->getTexture())
+                bytes += 4.0 * t->getPixelsWide() * t->getPixelsHigh();
+    return bytes / 1024.0;
+}
+
 void labelFrame(benchmark::State& state) {
     useFrame(480, 800);
     RefPtr<Scene> scene = labelScene();
@@ -49,6 +62,26 @@ void labelFrame(benchmark::State& state) {
         renderer.renderFrame(*scene);
         benchmark::ClobberMemory();
     }
+    state.counters["label-texel-KiB"] = labelTexelKiB(*scene);
+    AutoreleasePool::instance().drain();
+}
+
+// The same labels sliding sideways to a new sub-pixel phase every frame, so every frame
+// is drawn and sampled afresh.
+void labelMovingFrame(benchmark::State& state) {
+    useFrame(480, 800);
+    RefPtr<Scene> scene = labelScene();
+    FrameRenderer renderer;
+    bench::ProcessClock clock;
+    long n = 0;
+    for (auto _ : state) {
+        scene->setPositionX(static_cast<float>(std::fmod(0.37 * static_cast<double>(++n), 20.0)));
+        clock.start();
+        renderer.renderFrame(*scene);
+        clock.stop();
+        benchmark::ClobberMemory();
+    }
+    clock.report(state);
     AutoreleasePool::instance().drain();
 }
 
@@ -86,5 +119,6 @@ void renderTextureVisit(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(labelFrame)->Name("label/frame30@480x800")->Unit(benchmark::kMillisecond);
+BENCHMARK(labelMovingFrame)->Name("label/frame30-moving@480x800")->Unit(benchmark::kMillisecond);
 BENCHMARK(labelRelayout)->Name("label/relayout")->Unit(benchmark::kMicrosecond);
 BENCHMARK(renderTextureVisit)->Name("rendertexture/visit40")->Unit(benchmark::kMillisecond);

@@ -98,17 +98,23 @@ SpriteFrame* Sprite::displayFrame() const {
     return texture_ ? SpriteFrame::create(texture_.get(), textureRect_) : nullptr;
 }
 
+AffineTransform Sprite::flipped(const AffineTransform& toTarget) const {
+    if (!flipX_ && !flipY_) return toTarget;
+    const Size& size = getContentSize();
+    AffineTransform flip;
+    flip.a = flipX_ ? -1.0f : 1.0f;
+    flip.d = flipY_ ? -1.0f : 1.0f;
+    flip.tx = flipX_ ? size.width : 0.0f;
+    flip.ty = flipY_ ? size.height : 0.0f;
+    return flip.concat(toTarget);
+}
+
 void Sprite::draw(DrawContext& ctx) {
     if (!texture_ || textureRect_.size.width <= 0 || textureRect_.size.height <= 0) return;
     const Size& size = getContentSize();
     if (flipX_ || flipY_) {
-        AffineTransform flip;
-        flip.a = flipX_ ? -1.0f : 1.0f;
-        flip.d = flipY_ ? -1.0f : 1.0f;
-        flip.tx = flipX_ ? size.width : 0.0f;
-        flip.ty = flipY_ ? size.height : 0.0f;
         AffineTransform saved = ctx.transform();
-        ctx.setTransform(flip.concat(saved));
+        ctx.setTransform(flipped(saved));
         ctx.drawTexture(*texture_, textureRect_, size, color_, opacity_, blendFunc_);
         ctx.setTransform(saved);
         return;

@@ -61,6 +61,9 @@ public:
     void draw(DrawContext& ctx) override;
 
 protected:
+    // `toTarget` with the flips applied (mirrored inside the content size).
+    AffineTransform flipped(const AffineTransform& toTarget) const;
+
     RefPtr<Texture2D> texture_;
     Rect textureRect_;
     Color3B color_ = kWhite;

@@ -82,7 +82,9 @@ void TextLayout::layout(const std::u32string& text, FontFace* primary, float fon
     finishLine(line);
 }
 
-void TextLayout::draw(uint8_t* rgba, int w, int h, TextHAlignment hAlign, TextVAlignment vAlign) const {
+template <typename Place>
+void TextLayout::placeGlyphs(int w, int h, TextHAlignment hAlign, TextVAlignment vAlign,
+                             Place&& place) const {
     const int block = height();
     int top = 0;
     if (vAlign == TextVAlignment::Center) top = (h - block) / 2;
@@ -99,19 +101,67 @@ void TextLayout::draw(uint8_t* rgba, int w, int h, TextHAlignment hAlign, TextVA
             g.face->setSize(fontSize_);
             FontFace::Coverage cov;
             if (!g.face->render(g.index, cov)) continue;
-            const int x0 = left + static_cast<int>((g.x + 32) / 64) + cov.left;
-            const int y0 = baseline - cov.top;
-            for (int r = 0; r < cov.height; ++r) {
-                int y = y0 + r;
-                if (y < 0 || y >= h) continue;
-                const uint8_t* src = cov.rows + static_cast<long>(r) * cov.pitch;
-                uint8_t* dst = rgba + static_cast<std::size_t>(y) * w * 4;
-                for (int c = 0; c < cov.width; ++c) {
-                    int x = x0 + c;
-                    if (x < 0 || x >= w) continue;
-                    uint8_t v = std::max(dst[x * 4 + 3], src[c]);
-                    dst[x * 4] = dst[x * 4 + 1] = dst[x * 4 + 2] = dst[x * 4 + 3] = v;
-                }
+            place(left + static_cast<int>((g.x + 32) / 64) + cov.left, baseline - cov.top, cov);
+        }
+    }
+}
+
+void TextLayout::draw(uint8_t* rgba, int w, int h, TextHAlignment hAlign, TextVAlignment vAlign) const {
+    placeGlyphs(w, h, hAlign, vAlign, [&](int x0, int y0, const FontFace::Coverage& cov) {
+        for (int r = 0; r < cov.height; ++r) {
+            int y = y0 + r;
+            if (y < 0 || y >= h) continue;
+            const uint8_t* src = cov.rows + static_cast<long>(r) * cov.pitch;
+            uint8_t* dst = rgba + static_cast<std::size_t>(y) * w * 4;
+            for (int c = 0; c < cov.width; ++c) {
+                int x = x0 + c;
+                if (x < 0 || x >= w) continue;
+                uint8_t v = std::max(dst[x * 4 + 3], src[c]);
+                dst[x * 4] = dst[x * 4 + 1] = dst[x * 4 + 2] = dst[x * 4 + 3] = v;
+            }
+        }
+    });
+}
+
+TextInk TextLayout::ink(int w, int h, TextHAlignment hAlign, TextVAlignment vAlign) const {
+    TextInk ink;
+    const IntRect box{0, 0, std::max(w, 0), std::max(h, 0)};
+    IntRect& b = ink.bounds_;
+    placeGlyphs(w, h, hAlign, vAlign, [&](int x0, int y0, const FontFace::Coverage& cov) {
+        const IntRect rect = IntRect{x0, y0, x0 + cov.width, y0 + cov.height}.intersect(box);
+        if (rect.empty()) return;
+        TextInk::Patch patch{rect, ink.coverage_.size()};
+        bool any = false;
+        for (int y = rect.y0; y < rect.y1; ++y) {
+            const uint8_t* src = cov.rows + static_cast<long>(y - y0) * cov.pitch + (rect.x0 - x0);
+            ink.coverage_.insert(ink.coverage_.end(), src, src + rect.width());
+            for (int x = rect.x0; x < rect.x1; ++x) {
+                if (src[x - rect.x0] == 0) continue;
+                b = b.empty() ? IntRect{x, y, x + 1, y + 1}
+                              : IntRect{std::min(b.x0, x), std::min(b.y0, y), std::max(b.x1, x + 1),
+                                        std::max(b.y1, y + 1)};
+                any = true;
+            }
+        }
+        // A glyph bitmap with no coverage at all (a blank) needs no patch.
+        if (any) ink.patches_.push_back(patch);
+        else ink.coverage_.resize(patch.offset);
+    });
+    return ink;
+}
+
+void TextInk::draw(uint8_t* rgba, const IntRect& window) const {
+    const int stride = window.width();
+    for (const Patch& p : patches_) {
+        const IntRect part = p.rect.intersect(window);
+        for (int y = part.y0; y < part.y1; ++y) {
+            const uint8_t* src = coverage_.data() + p.offset +
+                                 static_cast<std::size_t>(y - p.rect.y0) * p.rect.width() +
+                                 (part.x0 - p.rect.x0);
+            uint8_t* dst = rgba + (static_cast<std::size_t>(y - window.y0) * stride + (part.x0 - window.x0)) * 4;
+            for (int i = 0; i < part.width(); ++i, dst += 4) {
+                const uint8_t v = std::max(dst[3], src[i]);
+                dst[0] = dst[1] = dst[2] = dst[3] = v;
             }
         }
     }

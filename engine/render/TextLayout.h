@@ -1,6 +1,8 @@
 // Lines of glyphs for a label: wrapping inside a width, measuring, and drawing the lines
-// aligned inside a box as white coverage.
+// aligned inside a box as white coverage, whole or only where it has ink.
 #pragma once
+
+#include "engine/render/IntRect.h"
 
 #include <cstdint>
 #include <string>
@@ -12,6 +14,27 @@ class FontFace;
 
 enum class TextHAlignment { Left, Center, Right };
 enum class TextVAlignment { Top, Center, Bottom };
+
+// The glyph coverage of laid-out text as it falls in its box (rows from the top, clipped to
+// the box), kept so that a picture of just the inked part can be sized before it is drawn.
+class TextInk {
+public:
+    // The box pixels with any coverage; empty when there is none.
+    const IntRect& bounds() const { return bounds_; }
+    // White premultiplied coverage of `window` (box pixels) into `rgba`, which holds
+    // window.width() x window.height() pixels, top row first, zeroed by the caller.
+    void draw(uint8_t* rgba, const IntRect& window) const;
+
+private:
+    friend class TextLayout;
+    struct Patch {
+        IntRect rect;             // box pixels
+        std::size_t offset = 0;  // first coverage byte, rows rect.width() apart
+    };
+    std::vector<Patch> patches_;
+    std::vector<uint8_t> coverage_;
+    IntRect bounds_;
+};
 
 class TextLayout {
 public:
@@ -39,9 +62,14 @@ public:
     // White premultiplied glyphs into `rgba` (w x h, top row first, zeroed by the caller);
     // what falls outside is clipped.
     void draw(uint8_t* rgba, int w, int h, TextHAlignment hAlign, TextVAlignment vAlign) const;
+    // The same glyphs in the same places, as coverage to be measured and drawn in parts.
+    TextInk ink(int w, int h, TextHAlignment hAlign, TextVAlignment vAlign) const;
 
 private:
     void finishLine(Line& line);
+    // Calls place(x0, y0, coverage) for each drawable glyph, at its top-left box pixel.
+    template <typename Place>
+    void placeGlyphs(int w, int h, TextHAlignment hAlign, TextVAlignment vAlign, Place&& place) const;
 
     std::vector<Line> lines_;
     float fontSize_ = 0;
