@@ -331,7 +331,7 @@ void UprightRow(const SampledQuad& q, int64_t u64, int64_t v64, int count, uint3
 }
 
 // The four taps of pixels whose taps all lie inside the bounds, at texel index idx of the
-// top-left one: each horizontal pair (adjacent in memory) with one 64-bit gather.
+// top-left one: each horizontal pair (adjacent in memory) in one 64-bit fetch.
 HWY_INLINE void InteriorTaps(DU du, const uint32_t* texels, int stride, VI idx, VU& tl, VU& tr, VU& bl,
                              VU& br) {
 #if HWY_TARGET == HWY_SCALAR
@@ -340,11 +340,29 @@ HWY_INLINE void InteriorTaps(DU du, const uint32_t* texels, int stride, VI idx, 
     bl = hn::GatherIndex(du, texels + stride, idx);
     br = hn::GatherIndex(du, texels + stride + 1, idx);
 #else
-    // Even pixels' pairs in one set of 64-bit gathers, odd pixels' in the other: each
-    // pixel's tap then sits in its own lane or the next one, one shift and blend away.
-    // Offsets are in bytes, as a pair starts at any texel (not at a multiple of its size);
-    // interior indices are never negative.
+    // Even pixels' pairs in one vector, odd pixels' in another: each pixel's tap then sits in
+    // its own lane or the next one, one shift and blend away.
     const hn::Repartition<uint64_t, DU> d64;
+#if HWY_TARGET == HWY_AVX2 && HWY_ARCH_X86_64
+    // Here sixteen plain 64-bit loads beat four 64-bit gathers (measured: the gathers were
+    // most of a turned row's time).
+    alignas(32) int32_t at[8];
+    hn::Store(idx, DI(), at);
+    auto pair = [](const uint32_t* p) {
+        int64_t v;
+        std::memcpy(&v, p, sizeof v);
+        return v;
+    };
+    auto four = [&](const uint32_t* row, int p0, int p1, int p2, int p3) {
+        const __m128i low = _mm_insert_epi64(_mm_cvtsi64_si128(pair(row + at[p0])), pair(row + at[p1]), 1);
+        const __m128i high = _mm_insert_epi64(_mm_cvtsi64_si128(pair(row + at[p2])), pair(row + at[p3]), 1);
+        return hn::Vec<decltype(d64)>{_mm256_inserti128_si256(_mm256_castsi128_si256(low), high, 1)};
+    };
+    const auto topEven = four(texels, 0, 2, 4, 6), topOdd = four(texels, 1, 3, 5, 7);
+    const auto bottomEven = four(texels + stride, 0, 2, 4, 6), bottomOdd = four(texels + stride, 1, 3, 5, 7);
+#else
+    // Gathered by byte offsets, as a pair starts at any texel (not at a multiple of its
+    // size); interior indices are never negative.
     const hn::Repartition<int64_t, DU> di64;
     const auto both = hn::BitCast(d64, idx);
     const auto evenOffsets = hn::BitCast(di64, hn::ShiftLeft<2>(hn::And(both, hn::Set(d64, 0xFFFFFFFFu))));
@@ -354,6 +372,7 @@ HWY_INLINE void InteriorTaps(DU du, const uint32_t* texels, int stride, VI idx, 
     const auto topEven = hn::GatherOffset(d64, top, evenOffsets), topOdd = hn::GatherOffset(d64, top, oddOffsets);
     const auto bottomEven = hn::GatherOffset(d64, bottom, evenOffsets);
     const auto bottomOdd = hn::GatherOffset(d64, bottom, oddOffsets);
+#endif
     // A pair is (left, right) as (low, high) half of its 64 bits.
     auto lefts = [&](hn::Vec<decltype(d64)> even, hn::Vec<decltype(d64)> odd) {
         return hn::OddEven(hn::BitCast(du, hn::ShiftLeft<32>(odd)), hn::BitCast(du, even));
