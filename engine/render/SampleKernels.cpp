@@ -7,8 +7,8 @@
 // Upright rows (filteredOncePerTexel) filter their row pair vertically once per texel into
 // a buffer that already holds the edge handling (clamped or transparent columns and rows),
 // and pick each pixel's two filtered texels from contiguous loads. Other rows gather: the
-// pixels with all four taps inside the bounds fetch each horizontal tap pair with one
-// 64-bit gather; the rest clamp their taps and clear those beyond transparent edges.
+// pixels with all four taps inside the bounds fetch each horizontal tap pair (adjacent in
+// memory) at once; the rest clamp their taps and clear those beyond transparent edges.
 #undef HWY_TARGET_INCLUDE
 #define HWY_TARGET_INCLUDE "engine/render/SampleKernels.cpp"
 #include <hwy/foreach_target.h>  // must come before highway.h
@@ -33,8 +33,8 @@ using VU = hn::Vec<DU>;
 using VI = hn::Vec<DI>;
 
 // Most products here fit 16 bits: two channels share a lane, one in each half, and are
-// multiplied as 16-bit halves (cheaper than 32-bit multiplies). pairWeight() puts a lane's
-// weight into both halves for mulHalves(). One-lane vectors have no halves to split into.
+// multiplied as 16-bit halves (cheaper than 32-bit multiplies). PairWeight() puts a lane's
+// weight into both halves for MulHalves(). One-lane vectors have no halves to split into.
 HWY_INLINE VU PairWeight(VU w) {
 #if HWY_TARGET == HWY_SCALAR
     return w;
