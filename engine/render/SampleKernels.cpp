@@ -206,8 +206,9 @@ void FilterColumns(const SampledQuad& q, int64_t v64, int64_t firstTexel, int n,
     if (q.transparentBeyond) {
         const bool topIn = top >= b.y0 && top < b.y1, bottomIn = bottom >= b.y0 && bottom < b.y1;
         if (!topIn && !bottomIn) {
-            std::fill(rb, rb + n, 0u);
-            std::fill(ag, ag + n, 0u);
+            // (the vector past the end too, as below)
+            std::fill(rb, rb + n + hn::Lanes(DU()), 0u);
+            std::fill(ag, ag + n + hn::Lanes(DU()), 0u);
             return;
         }
         // A transparent row adds nothing: read the other one with no weight.
