@@ -30,6 +30,7 @@ struct RowWorkers::Pool {
         int end = 0;
         int bandRows = 1;
         int bands = 0;
+        int helpers = 0;  // helper threads wanted besides the caller
     };
 
     explicit Pool(int helpers) {
@@ -59,9 +60,16 @@ struct RowWorkers::Pool {
         idle.wait(lock, [&] { return active == 0; });
         current = job;
         next.store(0);
+        joined = 0;
         ++generation;
         lock.unlock();
-        wake.notify_all();
+        // Only the helpers wanted are woken; one woken anyway (spuriously) finds the job
+        // full and sleeps again.
+        if (job.helpers >= static_cast<int>(threads.size())) {
+            wake.notify_all();
+        } else {
+            for (int i = 0; i < job.helpers; ++i) wake.notify_one();
+        }
         takeBands(job);
         lock.lock();
         idle.wait(lock, [&] { return active == 0; });
@@ -74,6 +82,8 @@ struct RowWorkers::Pool {
             wake.wait(lock, [&] { return stop || generation != seen; });
             if (stop) return;
             seen = generation;
+            if (joined >= current.helpers) continue;
+            ++joined;
             const Job job = current;
             ++active;
             lock.unlock();
@@ -90,6 +100,7 @@ struct RowWorkers::Pool {
     Job current;
     std::atomic<int> next{0};
     uint64_t generation = 0;
+    int joined = 0;  // helpers that took the current job
     int active = 0;
     bool stop = false;
 };
@@ -114,15 +125,22 @@ void RowWorkers::setThreads(int count) {
     if (count > 1) pool_ = std::make_unique<Pool>(count - 1);
 }
 
-void RowWorkers::run(int begin, int end, Fn fn, void* context) {
+int RowWorkers::threadsFor(int64_t pixels, int rows) const {
+    const int64_t byWork = pixels / pixelsPerThread_;
+    const int64_t byRows = rows / (2 * kMinBandRows);
+    return static_cast<int>(std::clamp<int64_t>(std::min(byWork, byRows), 1, threads_));
+}
+
+void RowWorkers::run(int begin, int end, int threads, Fn fn, void* context) {
     const int rows = end - begin;
     Pool::Job job;
     job.fn = fn;
     job.context = context;
     job.begin = begin;
     job.end = end;
-    job.bandRows = std::max(kMinBandRows, (rows + threads_ * kBandsPerThread - 1) / (threads_ * kBandsPerThread));
+    job.bandRows = std::max(kMinBandRows, (rows + threads * kBandsPerThread - 1) / (threads * kBandsPerThread));
     job.bands = (rows + job.bandRows - 1) / job.bandRows;
+    job.helpers = threads - 1;
     if (!pool_) {
         for (int band = 0; band < job.bands; ++band) {
             const int y0 = begin + band * job.bandRows;

@@ -18,36 +18,43 @@ public:
     RowWorkers& operator=(const RowWorkers&) = delete;
 
     // Runs body(y0, y1) over bands that cover [begin, end), and returns when all are done.
-    // A small job (fewer than `pixels` worth drawing in parallel) runs on the caller alone.
+    // `pixels` is the work, in pixels sampled: it decides how many threads share it.
     template <class Body>
     void forRows(int begin, int end, int64_t pixels, Body& body) {
         if (end <= begin) return;
-        if (pixels < kParallelPixels || threads_ <= 1 || end - begin < 2 * kMinBandRows) {
+        const int threads = threadsFor(pixels, end - begin);
+        if (threads <= 1) {
             body(begin, end);
             return;
         }
-        run(begin, end, [](void* b, int y0, int y1) { (*static_cast<Body*>(b))(y0, y1); }, &body);
+        run(begin, end, threads, [](void* b, int y0, int y1) { (*static_cast<Body*>(b))(y0, y1); }, &body);
     }
 
-    // Threads drawing, the caller included (1: the caller alone).
+    // Threads drawing at most, the caller included (1: the caller alone).
     void setThreads(int count);
     int threads() const { return threads_; }
+    // How many threads share `pixels` of work over `rows` rows.
+    int threadsFor(int64_t pixels, int rows) const;
 
-    // Below this many pixels the work is done faster than waking the workers (a wake-up
-    // and the sleep after it cost tens of microseconds), so small frames stay on the
-    // caller.
-    static constexpr int64_t kParallelPixels = 64 * 1024;
+    // Each thread drawing gets at least this much work: a thread woken for less costs more
+    // CPU (its wake-up and its caches filled with the same textures again) than it saves
+    // in wall time, so a small frame stays on the caller and a phone-sized moving frame
+    // takes two threads. Tests lower it to share out small work.
+    static constexpr int64_t kPixelsPerThread = 640 * 1024;
+    void setPixelsPerThread(int64_t pixels) { pixelsPerThread_ = pixels < 1 ? 1 : pixels; }
+    int64_t pixelsPerThread() const { return pixelsPerThread_; }
     static constexpr int kMinBandRows = 4;
 
 private:
     RowWorkers();
     using Fn = void (*)(void*, int, int);
-    void run(int begin, int end, Fn fn, void* context);
+    void run(int begin, int end, int threads, Fn fn, void* context);
 
     // `threads_ - 1` helper threads, none for one thread.
     struct Pool;
     std::unique_ptr<Pool> pool_;
     int threads_ = 1;
+    int64_t pixelsPerThread_ = kPixelsPerThread;
 };
 
 }  // namespace engine

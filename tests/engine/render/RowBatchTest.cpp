@@ -26,6 +26,8 @@ class RowBatchTest : public RenderTest {
 protected:
     void SetUp() override {
         RenderTest::SetUp();
+        // These frames are small: share them out all the same.
+        RowWorkers::instance().setPixelsPerThread(16 * 1024);
         picture = makeTexture(60, 44, [](int x, int y) {
             // Soft edges and a transparent corner, so blends read what is beneath.
             uint8_t a = x + y < 12 ? 0 : static_cast<uint8_t>(90 + (x * 5 + y * 3) % 166);
@@ -44,6 +46,7 @@ protected:
     }
     void TearDown() override {
         RowWorkers::instance().setThreads(threadsBefore);
+        RowWorkers::instance().setPixelsPerThread(RowWorkers::kPixelsPerThread);
         FootprintCache::instance().setBudget(FootprintCache::kDefaultBudget);
         FootprintCache::instance().clear();
         RenderTest::TearDown();

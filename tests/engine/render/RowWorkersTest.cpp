@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <thread>
 #include <vector>
 
 using engine::AffineTransform;
@@ -31,6 +32,7 @@ class RowWorkersTest : public RenderTest {
 protected:
     void TearDown() override {
         RowWorkers::instance().setThreads(threadsBefore);
+        RowWorkers::instance().setPixelsPerThread(RowWorkers::kPixelsPerThread);
         FootprintCache::instance().setBudget(FootprintCache::kDefaultBudget);
         RenderTest::TearDown();
     }
@@ -54,11 +56,35 @@ TEST_F(RowWorkersTest, EveryRowOnceForAnyRange) {
     }
 }
 
+TEST_F(RowWorkersTest, WorkBelowTwoThreadsWorthStaysOnTheCaller) {
+    RowWorkers& workers = RowWorkers::instance();
+    workers.setThreads(4);
+    const int64_t each = RowWorkers::kPixelsPerThread;
+    const struct {
+        int64_t pixels;
+        int rows;
+        int threads;
+    } cases[] = {{0, 800, 1}, {2 * each - 1, 800, 1}, {2 * each, 800, 2}, {3 * each, 800, 3},
+                 {100 * each, 1920, 4}, {100 * each, 8, 1}, {100 * each, 16, 2}};
+    for (const auto& c : cases) EXPECT_EQ(workers.threadsFor(c.pixels, c.rows), c.threads) << c.pixels << " " << c.rows;
+
+    // Below two threads' worth no helper is woken: every band runs on the calling thread.
+    const std::thread::id caller = std::this_thread::get_id();
+    std::atomic<int> elsewhere{0};
+    auto body = [&](int, int) {
+        if (std::this_thread::get_id() != caller) elsewhere.fetch_add(1);
+    };
+    for (int i = 0; i < 50; ++i) workers.forRows(0, 800, 2 * each - 1, body);
+    EXPECT_EQ(elsewhere.load(), 0);
+}
+
 TEST_F(RowWorkersTest, ThreadCountNeverChangesThePixels) {
     RefPtr<Texture2D> picture = makeTexture(40, 30, [](int x, int y) {
         uint8_t a = static_cast<uint8_t>(100 + (x * 7 + y * 3) % 156);
         return Color4B{static_cast<uint8_t>(a * x / 40), static_cast<uint8_t>(a * y / 30), static_cast<uint8_t>(a / 3), a};
     });
+    // Quads of this size are shared out only when the work each thread needs is lowered.
+    RowWorkers::instance().setPixelsPerThread(16 * 1024);
     auto drawFrames = [&](int threads) {
         RowWorkers::instance().setThreads(threads);
         FootprintCache::instance().clear();
