@@ -33,7 +33,8 @@ public:
 
     // Draws one frame through a context kept from frame to frame (as the frame renderer
     // keeps its own), scaling every quad by the frame's width / 320. `shift` moves every
-    // sprite by that many design points.
+    // sprite by that many design points, and the background to the shift's fraction of a
+    // point (a little wider, so it still covers the frame).
     void drawFrame(engine::SurfaceDrawContext& frame, float shift = 0) const;
     // The same frame as drawFrame, drawn by a plain loop of pixman composites (one per
     // quad, bilinear, tints applied to texel copies beforehand): the reference the
