@@ -17,8 +17,9 @@ namespace engine {
 namespace {
 
 constexpr int kMaxThreads = 4;
-// Bands per thread.
-constexpr int kBandsPerThread = 4;
+// Bands per thread: enough that the last band a thread takes is short, so two threads
+// sharing a frame of unevenly spread sprites end together.
+constexpr int kBandsPerThread = 8;
 
 }  // namespace
 
